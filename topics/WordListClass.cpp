@@ -1,0 +1,147 @@
+#include "WordListClass.hpp"
+
+namespace sagerun {
+
+TWordList::TWordList(RandomSource& random) : random_(random) {}
+
+void TWordList::LoadTopic(const std::filesystem::path& fileName) {
+    std::string name = fileName.filename().string();
+    if (!isValidTopicName(name))
+        throw TopicFileError(fileName, "Cannot open the topic file \"" + fileName.string() +
+                                           "\" (not a valid topic file name)");
+    std::filesystem::path folder = fileName.parent_path();
+    auto found = findFileNoCase(folder.empty() ? "." : folder, name);
+    if (!found)
+        throw TopicFileError(fileName, "Cannot open the topic file \"" + fileName.string() +
+                                           "\" (no such regular file)");
+    std::filesystem::path real = folder / found->filename();
+    TWordEntries entries = readTopicFile(real);  // throws; nothing changed yet
+    entries_ = std::move(entries);
+    loadedFileName_ = std::move(real);
+    phraseCount_ = phraseCount(entries_);
+}
+
+int TWordList::CountLetters(std::string_view row) { return countLetters(row); }
+
+int TWordList::letterTotal(const TWordEntry& entry) const {
+    return countLetters(entry.UpWord) + countLetters(entry.LowWord);
+}
+
+bool TWordList::inLetterRange(int letters) const {
+    switch (wordLengthType_) {
+        case TWordLengthTypes::leAny: break;
+    }
+    return letters >= kMinLettersAny && letters <= kMaxLettersAny;
+}
+
+void TWordList::NextPhrase() {
+    // 1. Clear all marks once the used share reaches the reset percentage.
+    int used = 0;
+    for (const TWordEntry& e : entries_)
+        if (e.IsPhrase() && e.Used) ++used;
+    if (phraseCount_ > 0 &&
+        static_cast<double>(used) / static_cast<double>(phraseCount_) >= usageResetPercentage_) {
+        for (TWordEntry& e : entries_) e.Used = false;
+    }
+
+    // 2. Nothing picked yet.
+    currentUpWord_.clear();
+    currentLowWord_.clear();
+
+    int taken = -1;  // 0-based entry index
+    if (phraseCount_ > 0) {
+        // 3. Random draws among entries 1..PhraseCount.
+        for (int i = 0; i < kRandomDrawAttempts && taken < 0; ++i) {
+            int k = random_.RandInt(phraseCount_);
+            const TWordEntry& e = entries_[k];
+            if (!e.Used && inLetterRange(letterTotal(e))) taken = k;
+        }
+        // 4. Ordered scan for an unused entry.
+        for (int k = 0; k < phraseCount_ && taken < 0; ++k)
+            if (!entries_[k].Used) taken = k;
+        // 5. One last draw, whatever the mark.
+        if (taken < 0) taken = random_.RandInt(phraseCount_);
+    }
+
+    // 6. Take the entry.
+    if (taken >= 0) {
+        TWordEntry& e = entries_[taken];
+        e.Used = true;
+        if (letterTotal(e) > 0) {
+            currentUpWord_ = e.UpWord.substr(0, kRowWidth);
+            currentLowWord_ = e.LowWord.substr(0, kRowWidth);
+        }
+    }
+
+    // 7. Nothing playable: the default title phrase (an entry without letters
+    // would make a round that cannot be played).
+    if (countLetters(currentUpWord_) + countLetters(currentLowWord_) == 0) {
+        currentUpWord_ = kDefaultTitleUpWord;
+        currentLowWord_ = kDefaultTitleLowWord;
+    }
+
+    // 8. Remember the marks in the file.
+    writeBack();
+}
+
+void TWordList::writeBack() {
+    if (loadedFileName_.empty()) return;  // nothing loaded yet: nothing to remember
+    try {
+        loadedFileName_ = writeTopicFile(loadedFileName_, entries_);
+    } catch (const FileError& e) {
+        warning_ = std::string(e.what()) + ". The used phrases of this topic are not remembered.";
+    }
+}
+
+RandomTopicDraw TWordList::DrawRandomTopic(const std::filesystem::path& saveFolder,
+                                           std::string_view playerName,
+                                           const std::filesystem::path& defaultTopicsFolder,
+                                           const std::filesystem::path& miscTopicsFolder) {
+    RandomTopicDraw draw;
+
+    // 1. The player's list, or else the default list.
+    std::optional<std::filesystem::path> listFile;
+    if (!playerName.empty())
+        listFile = findFileNoCase(saveFolder, std::string(playerName) + std::string(kRandomListSuffix));
+    if (!listFile) listFile = findFileNoCase(saveFolder, kRandomAllListFileName);
+    if (!listFile) {
+        warning_ = "Cannot open the random topic list \"" +
+                   (saveFolder / std::string(kRandomAllListFileName)).string() + "\"";
+        return draw;
+    }
+    std::vector<std::string> lines;
+    try {
+        lines = readRandomList(*listFile);
+    } catch (const FileError& e) {
+        warning_ = e.what();
+        return draw;
+    }
+
+    // 2. One line at random.
+    if (lines.empty()) return draw;
+    draw.Name = lines[static_cast<std::size_t>(random_.RandInt(static_cast<int>(lines.size())))];
+    draw.Caption = asciiUpper(draw.Name);
+
+    // 3. The built-in folder first, then the extra folder.
+    auto file = findTopicFile(defaultTopicsFolder, draw.Name, kDefaultTopicExtension);
+    if (!file) file = findTopicFile(miscTopicsFolder, draw.Name, kDefaultTopicExtension);
+
+    // 4. No file: the topic loaded before stays.
+    if (!file) return draw;
+    try {
+        LoadTopic(*file);
+        draw.Loaded = true;
+        draw.File = loadedFileName_;
+    } catch (const FileError& e) {
+        warning_ = e.what();
+    }
+    return draw;
+}
+
+std::string TWordList::TakeWarning() {
+    std::string w = std::move(warning_);
+    warning_.clear();
+    return w;
+}
+
+}  // namespace sagerun
