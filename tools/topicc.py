@@ -80,8 +80,13 @@ class SourceError(Exception):
 
 # ---- rows -------------------------------------------------------------------
 
+def is_letter(c: str) -> bool:
+    """A letter A-Z after ASCII upper-casing (never Unicode case rules)."""
+    return "A" <= c <= "Z" or "a" <= c <= "z"
+
+
 def count_letters(row: str) -> int:
-    return sum(1 for c in row.upper() if "A" <= c <= "Z")
+    return sum(1 for c in row if is_letter(c))
 
 
 def centre_row(row: str) -> str:
@@ -91,7 +96,7 @@ def centre_row(row: str) -> str:
     row = row.strip(" ")
     if count_letters(row) == 0:
         return ""
-    shown = [i for i, c in enumerate(row) if ("A" <= c.upper() <= "Z") or c in "'-"]
+    shown = [i for i, c in enumerate(row) if is_letter(c) or c in "'-"]
     span = shown[-1] - shown[0] + 1
     lead = max(0, int((ROW_WIDTH - span) / 2))  # int() truncates toward zero
     stored = (" " * lead + row)[:ROW_WIDTH]

@@ -139,6 +139,8 @@ struct CentreCase {
     const char* stored;
 };
 
+void PrintTo(const CentreCase& c, std::ostream* os) { *os << '"' << c.row << '"'; }
+
 class Centring : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(Centring, StoresTheRowCentred) {
