@@ -72,6 +72,8 @@ class QuillboxWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!QApplication::instance()) {
+            // Headless unless told otherwise.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
             static int argc = 1;
             static char name[] = "quillbox_tests";
             static char* argv[] = {name, nullptr};
