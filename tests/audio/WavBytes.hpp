@@ -12,10 +12,13 @@ inline std::vector<std::uint8_t> SilentWav(double seconds) {
     const std::uint32_t samples = std::uint32_t(seconds * rate);
     const std::uint32_t dataBytes = samples * 2;
     std::vector<std::uint8_t> w;
+    w.reserve(44 + dataBytes);
     auto put = [&](std::uint32_t v, int n) {
         for (int i = 0; i < n; ++i) w.push_back(std::uint8_t(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) w.push_back(std::uint8_t(t[i]));
+    };
     tag("RIFF");
     put(36 + dataBytes, 4);
     tag("WAVE");
