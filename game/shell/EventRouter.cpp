@@ -1,0 +1,132 @@
+#include "shell/EventRouter.hpp"
+
+#include "shell/Display.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+namespace {
+
+// Base letters of the Latin-1 Supplement and Latin Extended-A letters.
+char FoldCodePoint(char32_t cp) {
+    if (cp < 0x80) return char(cp);
+    static const char latin1[] =  // U+00C0 .. U+00FF
+        "AAAAAAACEEEEIIII"
+        "DNOOOOO*OUUUUYTs"
+        "aaaaaaaceeeeiiii"
+        "dnooooo/ouuuuyty";
+    if (cp >= 0xC0 && cp <= 0xFF) {
+        const char c = latin1[cp - 0xC0];
+        return c == '*' || c == '/' ? '\0' : c;
+    }
+    if (cp >= 0x100 && cp <= 0x17F) {
+        static const char extA[] =  // U+0100 .. U+017F, pairs of capital and small
+            "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+        return extA[cp - 0x100];
+    }
+    return '\0';
+}
+
+}  // namespace
+
+std::string FoldTypedText(const char* s) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        char32_t cp = 0;
+        int extra = 0;
+        if (*p < 0x80) {
+            cp = *p;
+        } else if ((*p & 0xE0) == 0xC0) {
+            cp = *p & 0x1F;
+            extra = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            cp = *p & 0x0F;
+            extra = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            cp = *p & 0x07;
+            extra = 3;
+        } else {
+            ++p;
+            continue;
+        }
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (*p & 0x3F);
+        }
+        if (!ok) continue;
+        if (const char c = FoldCodePoint(cp)) out += c;
+    }
+    return out;
+}
+
+void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState& loop) {
+    auto toSurface = [&](int wx, int wy, int& x, int& y) {
+        if (display)
+            display->WindowToSurface(wx, wy, x, y);
+        else
+            x = wx, y = wy;
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            if (form.FormCloseQuery()) {
+                form.FormClose();
+                loop.Quit = true;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    loop.Active = false;
+                    form.AppDeactivated();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    loop.Active = true;
+                    form.AppActivated();
+                    break;
+                case SDL_WINDOWEVENT_MAXIMIZED: form.Guarded([&] { form.FormMaximised(); }); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            int x, y;
+            toSurface(e.motion.x, e.motion.y, x, y);
+            form.Guarded([&] { form.DXDraw1MouseMove(x, y); });
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int x, y;
+            toSurface(e.button.x, e.button.y, x, y);
+            const int button = e.button.button;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                form.Guarded([&] { form.DXDraw1MouseDown(button, x, y); });
+            else
+                form.Guarded([&] { form.DXDraw1MouseUp(button, x, y); });
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const Uint16 mods = e.key.keysym.mod;
+            form.Guarded([&] { form.FormKeyDown(key, mods); });
+            // Keys that type a control character; SDL sends no text for them.
+            char c = 0;
+            if (key == SDLK_ESCAPE) c = 27;
+            else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !(mods & KMOD_ALT)) c = 13;
+            else if (key == SDLK_BACKSPACE) c = 8;
+            if (c) form.Guarded([&] { form.FormKeyPress(c); });
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (char c : FoldTypedText(e.text.text)) form.Guarded([&] { form.FormKeyPress(c); });
+            break;
+        default: break;
+    }
+}
+
+}  // namespace sagerun

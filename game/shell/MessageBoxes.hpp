@@ -1,0 +1,32 @@
+#pragma once
+// The standard message and confirmation boxes. The game asks through this
+// interface, so tests can answer and read what was shown.
+
+#include <string>
+
+namespace sagerun {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void ShowError(const std::string& text) = 0;
+    // Yes (true) or Cancel (false).
+    virtual bool Confirm(const std::string& text) = 0;
+};
+
+class Display;
+
+// Real boxes on the desktop; the game leaves full screen first so the box is
+// never hidden behind the game.
+class SdlMessageBoxes : public MessageBoxes {
+public:
+    explicit SdlMessageBoxes(Display* display) : display_(display) {}
+    void SetDisplay(Display* display) { display_ = display; }
+    void ShowError(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+
+private:
+    Display* display_;
+};
+
+}  // namespace sagerun

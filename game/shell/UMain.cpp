@@ -1,0 +1,232 @@
+#include "shell/UMain.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "shell/Display.hpp"
+
+namespace sagerun {
+
+TFormMain::TFormMain(std::filesystem::path gameFolder, FormHost host)
+    : Folders(gameFolders(gameFolder)), Host(std::move(host)) {
+    if (!Host.Messages || !Host.Music || !Host.Random)
+        throw std::logic_error("the main form needs message boxes, music and a random source");
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Host.Messages->ShowError(e.what());
+    }
+}
+
+// ---- start-up ----------------------------------------------------------
+
+void TFormMain::FormCreate() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Folders.game, ec))
+        throw std::runtime_error("The game folder " + Folders.game.string() + " cannot be opened.");
+    std::filesystem::create_directories(Folders.save, ec);
+
+    DXDraw1 = std::make_unique<BackSurface>(Folders.game / "fonts");
+    DXImageList1.LoadFromFile(Folders.game / "Data-G");
+    DXWaveList1 = readSoundCatalogue(Folders.game / "Data-S");
+
+    InitGameState();
+    CreateGameObjects();
+    ApplyOptions();
+    StartSplash();
+}
+
+void TFormMain::InitGameState() {
+    GameMode = gmCareer;
+    HallOfFameTable = 0;
+    Paused = false;
+    ShowCategoryHint = true;
+    ActivePlayerName.clear();
+    PickedItemKind = TItemIconKind::ikNone;
+    PickedItemSlot = 1;
+}
+
+void TFormMain::CreateGameObjects() {
+    BackgroundPicture = std::make_unique<Picture>();
+    PanelPicture = std::make_unique<Picture>();
+    SecondPanelPicture = std::make_unique<Picture>();
+
+    GameScene.SetValue(gsSplash);
+    GameScene.OnChanged = [this](TGameScene& s, TGameSceneValues o, TGameSceneValues n) {
+        SceneChanged(s, o, n);
+    };
+    Host.Music->SetVolume(50);
+
+    Timer1.Interval = 2000;
+    Timer1.OnTimer = [this](TTimer& t) { Timer1Timer(t); };
+
+    FullScreenDelayer.DelayTime = 300;
+    FullScreenDelayer.DXTimerInterval = DXTimerInterval;
+    FullScreenDelayer.OnTrigger = [this](TDelayer& d) {
+        SetFullScreen(true);
+        Options.FullScreen = true;
+        d.Stop();
+    };
+    StoryLinkDelayer.DelayTime = 300;
+    StoryLinkDelayer.DXTimerInterval = DXTimerInterval;
+
+    GameTitle = std::make_unique<TGameTitle>(*Host.Random);
+    GameTitle->DXDraw = DXDraw1.get();
+    GameTitle->DXImageList = &DXImageList1;
+    GameTitle->DXTimerInterval = DXTimerInterval;
+    GameTitle->Left = 10;
+    GameTitle->Top = 6;
+
+    MenuRowdyEyes.DXDraw = DXDraw1.get();
+    MenuRowdyEyes.DXImageList = &DXImageList1;
+    MenuRowdyEyes.Left = 129;
+    MenuRowdyEyes.Top = 217;
+
+    BackgroundQuake = std::make_unique<TBackgroundQuake>(*Host.Random);
+    BackgroundQuake->DXTimerInterval = DXTimerInterval;
+
+    Background.DXDraw = DXDraw1.get();
+    Background.DXImageList = &DXImageList1;
+    Background.DataDir = Folders.data;
+    Background.Left = 13;
+    Background.Top = 30;
+    Guarded([this] { Background.SetKind(TBackgroundKind::bgOrdinaryBar); });
+}
+
+void TFormMain::ApplyOptions() {
+    Host.Music->SetMute(!Options.Music);
+    Host.Music->SetVolume(int(std::lrint(Options.MusicVolume * 100.0 / 7)));
+    SetFullScreen(Options.FullScreen);
+}
+
+void TFormMain::StartSplash() {
+    std::error_code ec;
+    if (std::filesystem::exists(Folders.fsData / "splash2.jpg", ec)) {
+        LoadSplash("splash2.jpg");
+        Timer1.Tag = 1;
+        Timer1.SetEnabled(true);
+    } else if (std::filesystem::exists(Folders.fsData / "splash1.jpg", ec)) {
+        LoadSplash("splash1.jpg");
+        Timer1.Tag = 2;
+        Timer1.SetEnabled(true);
+    } else {
+        Timer1.Tag = 2;
+        Guarded([this] { Timer1Timer(Timer1); });
+    }
+}
+
+void TFormMain::Timer1Timer(TTimer& timer) {
+    if (timer.Tag == 1) {
+        timer.Tag = 2;
+        std::error_code ec;
+        if (std::filesystem::exists(Folders.fsData / "splash1.jpg", ec))
+            LoadSplash("splash1.jpg");
+        else
+            timer.Interval = 33;
+        return;
+    }
+    timer.SetEnabled(false);
+    GameScene.SetValue(gsMenu);
+    FirstRunNaming = false;
+    Host.Music->PlayTrack(mkMenu);
+}
+
+void TFormMain::AdvanceTimers(int elapsedMs) {
+    Guarded([&] { Timer1.Advance(elapsedMs); });
+}
+
+// ---- frame ------------------------------------------------------------
+
+void TFormMain::DXTimer1Timer() {
+    if (!DXDraw1 || !DXDraw1->CanDraw()) return;
+    try {
+        FullScreenDelayer.Tick();
+        DrawScene(GameScene.Value());
+        LastFrameError.clear();
+    } catch (const std::exception& e) {
+        if (e.what() != LastFrameError) {
+            LastFrameError = e.what();
+            Host.Messages->ShowError(LastFrameError);
+        }
+    }
+    ++FramesDrawn;
+    Present();
+}
+
+void TFormMain::Present() {
+    if (Host.Screen) Host.Screen->Present(DXDraw1->Surface());
+}
+
+// ---- display modes ----------------------------------------------------
+
+bool TFormMain::IsFullScreen() const { return Host.Screen && Host.Screen->FullScreen(); }
+
+void TFormMain::ToggleFullScreen() { SetFullScreen(!IsFullScreen()); }
+
+void TFormMain::SetFullScreen(bool on) {
+    if (!Host.Screen || on == IsFullScreen()) return;
+    DXDraw1->SetCanDraw(false);
+    Host.Screen->SetFullScreen(on);
+    DXDraw1->SetCanDraw(true);
+}
+
+void TFormMain::FormMaximised() {
+    if (Host.Screen) Host.Screen->RestoreFromMaximised();
+    FullScreenDelayer.Start();
+}
+
+// ---- focus ------------------------------------------------------------
+
+void TFormMain::AppDeactivated() {
+    if (GameScene.Value() == gsMainGame) {
+        Guarded([this] {
+            LoadPanel("Black.dat");
+            Host.Music->PauseMusic();
+            StopRoundLoops();
+            Paused = true;
+            GameScene.SetValue(gsPaused);
+            DrawPausedFrame();
+            Present();
+        });
+    } else {
+        Host.Music->PauseMusic();
+    }
+}
+
+void TFormMain::AppActivated() {
+    if (GameScene.Value() != gsPaused) Host.Music->ResumeMusic();
+}
+
+// ---- input ------------------------------------------------------------
+
+void TFormMain::DXDraw1MouseMove(int x, int y) {
+    if (Host.Screen) Host.Screen->SetHandCursor(false);
+}
+
+void TFormMain::DXDraw1MouseDown(int button, int x, int y) {}
+
+void TFormMain::DXDraw1MouseUp(int button, int x, int y) {}
+
+void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
+    if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) ToggleFullScreen();
+    Options.FullScreen = IsFullScreen();
+}
+
+void TFormMain::FormKeyPress(char c) {}
+
+// ---- closing ----------------------------------------------------------
+
+bool TFormMain::FormCloseQuery() { return true; }
+
+void TFormMain::FormClose() {}
+
+void TFormMain::StopRoundLoops() {}
+
+}  // namespace sagerun

@@ -1,0 +1,167 @@
+#pragma once
+// The main form: owns the back surface, the catalogues, the timers and every
+// game object; its handlers are the glue between the parts of the game.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CatalogueFile.hpp"
+#include "GamePaths.hpp"
+#include "GeneralDataClass.hpp"
+#include "RandomSource.hpp"
+#include "audio/MusicPlayer.hpp"
+#include "gfx/BackSurface.hpp"
+#include "gfx/BackgroundClass.hpp"
+#include "gfx/BackgroundQuakeClass.hpp"
+#include "gfx/DelayerClass.hpp"
+#include "gfx/GraphicalTextClass.hpp"
+#include "gfx/ImageList.hpp"
+#include "gfx/Picture.hpp"
+#include "records/GameOptionsClass.hpp"
+#include "shell/GameSceneClass.hpp"
+#include "shell/GameTitleClass.hpp"
+#include "shell/MenuRowdyEyesClass.hpp"
+#include "shell/MessageBoxes.hpp"
+#include "shell/TimerClass.hpp"
+
+namespace sagerun {
+
+class Display;
+
+// What the program around the form provides. The form never reaches for
+// globals: the real game and the test harness each fill this in.
+struct FormHost {
+    MessageBoxes* Messages = nullptr;
+    MusicPlayer* Music = nullptr;
+    RandomSource* Random = nullptr;
+    Display* Screen = nullptr;             // may be null: nothing is presented
+    std::function<void()> RequestClose;    // ends the message loop
+};
+
+class TFormMain {
+public:
+    TFormMain(std::filesystem::path gameFolder, FormHost host);
+    ~TFormMain();
+    TFormMain(const TFormMain&) = delete;
+    TFormMain& operator=(const TFormMain&) = delete;
+
+    // Start-up. Throws when the game cannot run at all (a catalogue is
+    // missing or damaged); the program shows the text and exits.
+    void FormCreate();
+
+    // One frame of the frame timer.
+    void DXTimer1Timer();
+    // Wall time for the window-system timers (the splash timer).
+    void AdvanceTimers(int elapsedMs);
+
+    // Input, in surface coordinates and the game's own key codes.
+    void DXDraw1MouseMove(int x, int y);
+    void DXDraw1MouseDown(int button, int x, int y);
+    void DXDraw1MouseUp(int button, int x, int y);
+    void FormKeyDown(SDL_Keycode key, Uint16 modifiers);
+    void FormKeyPress(char c);
+    void FormMaximised();
+    void AppDeactivated();
+    void AppActivated();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // Runs an event handler the way the window framework did: an error ends
+    // the handler, its text is shown, and the game carries on.
+    void Guarded(const std::function<void()>& handler);
+
+    // Display modes.
+    void ToggleFullScreen();
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+
+    // Scene change handler and frame handlers.
+    void SceneChanged(TGameScene& sender, TGameSceneValues oldScene, TGameSceneValues newScene);
+    void DrawScene(TGameSceneValues scene);
+
+    // Drawing helpers of the frame handlers.
+    void DrawBackground();
+    void DrawSplash();
+    void DrawPanel(int x, int y);
+    void DrawSecondPanel(int x, int y);
+    void DrawImage(const std::string& name, int x, int y);
+    void ReleaseCanvas() { DXDraw1->ReleaseCanvas(); }
+    void LoadBackground(const std::string& name);
+    void LoadSplash(const std::string& name);
+    void LoadPanel(const std::string& name);
+    void LoadSecondPanel(const std::string& name);
+
+    void PlayRoundMusic(TBackgroundKind kind, TSubMode subMode);
+
+    // ---- members -------------------------------------------------------
+    const GameFolders Folders;
+    FormHost Host;
+
+    std::unique_ptr<BackSurface> DXDraw1;
+    ImageList DXImageList1;
+    std::vector<SoundItemData> DXWaveList1;
+    int DXTimerInterval = 33;
+    TTimer Timer1;
+
+    // State fields.
+    std::uint8_t GameMode = gmCareer;
+    std::uint8_t HallOfFameTable = 0;
+    std::uint8_t HallOfFameCaller = 0;
+    bool Paused = false;
+    bool PausedBeforePanel = false;
+    bool OptionsFromPanel = false;
+    bool FirstRunNaming = false;
+    TGameSceneValues ReturnScene = gsSplash;
+    bool ShowCategoryHint = true;
+    bool SingleLevelBlackout = false;
+    std::string ActivePlayerName;
+    TItemIconKind PickedItemKind = TItemIconKind::ikNone;
+    int PickedItemSlot = 1;
+
+    TGameOptions Options;
+    // Filled by the career when it exists; the story scene shows this page.
+    int StoryPage = 1;
+    TSubMode CurrentSubMode = TSubMode::smNormal;
+    // Chosen on the versus character screen.
+    bool VersusComputerChosen = true;
+    // The selected player's name; empty until the player list is built.
+    std::optional<std::string> SelectedPlayerName;
+
+    // Game objects.
+    std::unique_ptr<Picture> BackgroundPicture, PanelPicture, SecondPanelPicture;
+    TGameScene GameScene;
+    std::unique_ptr<TGameTitle> GameTitle;
+    TMenuRowdyEyes MenuRowdyEyes;
+    TDelayer FullScreenDelayer;
+    TDelayer StoryLinkDelayer;
+    TBackground Background;
+    std::unique_ptr<TBackgroundQuake> BackgroundQuake;
+
+    // What the last frame error said, so a fault that repeats every frame is
+    // shown once rather than thirty times a second.
+    std::string LastFrameError;
+    int FramesDrawn = 0;
+
+private:
+    void InitGameState();
+    void CreateGameObjects();
+    void ApplyOptions();
+    void StartSplash();
+    void Timer1Timer(TTimer& sender);
+    void DrawMenuFrame();
+    void DrawUserSelectFrame();
+    void DrawMainGameFrame();
+    void DrawPausedFrame();
+    void StopRoundLoops();
+    std::filesystem::path DataFile(const std::string& name) const;
+    void Present();
+};
+
+}  // namespace sagerun

@@ -1,0 +1,74 @@
+// Sagerun: the program entry. Opens the window, starts the main form and runs
+// the message loop with the idle-driven frame timer (at most one frame every
+// 33 ms, none while the game is not the active application).
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "GamePaths.hpp"
+#include "RandomSource.hpp"
+#include "audio/MusicPlayer.hpp"
+#include "shell/Display.hpp"
+#include "shell/EventRouter.hpp"
+#include "shell/MessageBoxes.hpp"
+#include "shell/UMain.hpp"
+
+using namespace sagerun;
+
+int main(int, char**) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "sagerun: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_AUDIO);  // without a sound device the game plays silently
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    TTF_Init();
+
+    SdlMessageBoxes messages(nullptr);
+    int exitCode = 0;
+    try {
+        Display display;
+        messages.SetDisplay(&display);
+        SilentMusicBox music;
+        RandomSource random;
+        LoopState loop;
+        FormHost host{&messages, &music, &random, &display, [&loop] { loop.Quit = true; }};
+        TFormMain form(executableFolder(), host);
+        form.FormCreate();
+
+        SDL_StartTextInput();
+        Uint64 lastFrame = SDL_GetTicks64(), lastTimers = lastFrame;
+        while (!loop.Quit) {
+            const Uint64 now = SDL_GetTicks64();
+            form.AdvanceTimers(int(now - lastTimers));
+            lastTimers = now;
+            SDL_Event event;
+            if (loop.Active) {
+                const Uint64 due = lastFrame + 33;
+                const int wait = now >= due ? 0 : int(due - now);
+                if (SDL_WaitEventTimeout(&event, wait)) {
+                    RouteEvent(event, form, &display, loop);
+                    while (!loop.Quit && SDL_PollEvent(&event)) RouteEvent(event, form, &display, loop);
+                }
+                if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
+                    lastFrame = SDL_GetTicks64();
+                    form.DXTimer1Timer();
+                }
+            } else if (SDL_WaitEventTimeout(&event, 100)) {
+                RouteEvent(event, form, &display, loop);
+                lastFrame = SDL_GetTicks64();
+            }
+        }
+    } catch (const std::exception& e) {
+        messages.ShowError(e.what());
+        exitCode = 1;
+    }
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return exitCode;
+}

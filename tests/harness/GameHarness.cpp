@@ -1,0 +1,195 @@
+#include "GameHarness.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include "shell/Display.hpp"
+#include "shell/EventRouter.hpp"
+
+namespace sagerun {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void CopyTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / entry.path().filename();
+        if (entry.is_directory()) {
+            CopyTree(entry.path(), target);
+        } else if (entry.is_regular_file()) {
+            const bool large = entry.file_size() > 256 * 1024;
+            const bool picture = entry.path().extension() == ".dat" &&
+                                 entry.path().parent_path().filename() == "DATA";
+            if (large || picture)
+                fs::create_symlink(fs::absolute(entry.path()), target);
+            else
+                fs::copy_file(entry.path(), target);
+        }
+    }
+}
+
+void StartSdl() {
+    static bool started = false;
+    if (started) return;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    TTF_Init();
+    started = true;
+}
+
+}  // namespace
+
+fs::path MakePrivateGameFolder(const fs::path& source) {
+    static std::atomic<int> counter{0};
+    const fs::path base = fs::temp_directory_path() /
+                          ("sagerun-harness-" + std::to_string(getpid()) + "-" +
+                           std::to_string(counter++));
+    fs::remove_all(base);
+    CopyTree(source, base);
+    return base;
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), random_(options_.Seed) {
+    StartSdl();
+    const fs::path source =
+        options_.SourceFolder.empty() ? fs::path(SAGERUN_GAME_DIR) : options_.SourceFolder;
+    folder_ = MakePrivateGameFolder(source);
+    // The splash pictures are distribution files; tests that want them add them.
+    std::error_code ec;
+    fs::remove(folder_ / "fsdata" / "splash1.jpg", ec);
+    fs::remove(folder_ / "fsdata" / "splash2.jpg", ec);
+    if (options_.Prepare) options_.Prepare(folder_);
+    display_ = std::make_unique<Display>();
+    FormHost host{&messages_, &music_, &random_, display_.get(), [this] { quit_ = true; }};
+    form_ = std::make_unique<TFormMain>(folder_, host);
+    if (options_.Windowed) form_->Options.FullScreen = false;
+    if (options_.Boot) Boot();
+}
+
+GameHarness::~GameHarness() {
+    form_.reset();
+    display_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+bool GameHarness::Boot() {
+    try {
+        form_->FormCreate();
+        return true;
+    } catch (const std::exception& e) {
+        startupError_ = e.what();
+        messages_.ShowError(e.what());
+        return false;
+    }
+}
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        form_->AdvanceTimers(33);
+        form_->DXTimer1Timer();
+    }
+}
+
+bool GameHarness::RunUntilScene(TGameSceneValues scene, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (Scene() == scene) return true;
+        Step();
+    }
+    return Scene() == scene;
+}
+
+void GameHarness::Route(const SDL_Event& e) {
+    LoopState loop;
+    // Surface coordinates are passed straight through (no window scaling).
+    RouteEvent(e, *form_, nullptr, loop);
+    if (loop.Quit) quit_ = true;
+}
+
+void GameHarness::MouseMove(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    Route(e);
+}
+
+void GameHarness::MouseDown(int x, int y, int button) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = Uint8(button);
+    e.button.x = x;
+    e.button.y = y;
+    e.button.clicks = 1;
+    Route(e);
+}
+
+void GameHarness::MouseUp(int x, int y, int button) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = Uint8(button);
+    e.button.x = x;
+    e.button.y = y;
+    Route(e);
+}
+
+void GameHarness::Click(int x, int y, int button) {
+    MouseMove(x, y);
+    MouseDown(x, y, button);
+    MouseUp(x, y, button);
+}
+
+void GameHarness::KeyDown(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = modifiers;
+    Route(e);
+}
+
+void GameHarness::Type(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8.c_str(), sizeof(e.text.text));
+    Route(e);
+}
+
+void GameHarness::FocusLost() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Route(e);
+}
+
+void GameHarness::FocusGained() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Route(e);
+}
+
+SDL_Surface* GameHarness::BackSurface() const { return form_->DXDraw1->Surface(); }
+
+Uint32 GameHarness::PixelAt(int x, int y) const {
+    SDL_Surface* s = BackSurface();
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] & 0x00FFFFFF;
+}
+
+bool GameHarness::SaveFrame(const fs::path& png) const {
+    return IMG_SavePNG(BackSurface(), png.c_str()) == 0;
+}
+
+}  // namespace sagerun

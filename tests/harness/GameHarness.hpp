@@ -1,0 +1,105 @@
+#pragma once
+// Boots the real game from the built game folder, headless: SDL's dummy video
+// and audio drivers, a private copy of the folder's writable parts, a seeded
+// random generator, message boxes that record instead of blocking.
+//
+//   GameHarness game;                 // splash pictures skipped unless asked
+//   game.RunUntilScene(gsMenu);
+//   game.Click(400, 100);
+//   game.SaveFrame("menu.png");
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/MusicPlayer.hpp"
+#include "shell/GameSceneClass.hpp"
+#include "shell/MessageBoxes.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+class Display;
+
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+    bool Confirm(const std::string& text) override {
+        Questions.push_back(text);
+        return ConfirmAnswer;
+    }
+    std::vector<std::string> Errors;
+    std::vector<std::string> Questions;
+    bool ConfirmAnswer = false;
+};
+
+struct HarnessOptions {
+    std::uint64_t Seed = 1;
+    // Where the game folder comes from (the build's game folder by default).
+    std::filesystem::path SourceFolder;
+    // Called with the private game folder before the game starts, to add,
+    // remove or damage files.
+    std::function<void(const std::filesystem::path&)> Prepare;
+    bool Windowed = true;
+    bool Boot = true;  // run FormCreate in the constructor
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    // Start-up; returns false (and records the message) when the game
+    // refuses to start.
+    bool Boot();
+
+    TFormMain& Form() { return *form_; }
+    TGameSceneValues Scene() const { return form_->GameScene.Value(); }
+    const std::filesystem::path& GameFolder() const { return folder_; }
+    RecordingMessageBoxes& Messages() { return messages_; }
+    SilentMusicBox& Music() { return music_; }
+    RandomSource& Random() { return random_; }
+    std::string StartupError() const { return startupError_; }
+
+    // One or more frames: 33 ms of timers, then one frame of the frame timer.
+    void Step(int frames = 1);
+    // Steps until the scene is reached; false when it is not within maxFrames.
+    bool RunUntilScene(TGameSceneValues scene, int maxFrames = 600);
+
+    // Input through the same event routing as the real game (surface coordinates).
+    void MouseMove(int x, int y);
+    void MouseDown(int x, int y, int button = SDL_BUTTON_LEFT);
+    void MouseUp(int x, int y, int button = SDL_BUTTON_LEFT);
+    void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    void KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+    void Type(const std::string& utf8);
+    void FocusLost();
+    void FocusGained();
+
+    // The back surface as it stands.
+    SDL_Surface* BackSurface() const;
+    Uint32 PixelAt(int x, int y) const;  // 0x00RRGGBB
+    bool SaveFrame(const std::filesystem::path& png) const;
+
+private:
+    void Route(const SDL_Event& e);
+
+    HarnessOptions options_;
+    std::filesystem::path folder_;
+    RecordingMessageBoxes messages_;
+    SilentMusicBox music_;
+    RandomSource random_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<TFormMain> form_;
+    std::string startupError_;
+    bool quit_ = false;
+};
+
+// A fresh private copy of a game folder: small files are copied, large
+// read-only ones (catalogues, music, fonts, pictures) linked.
+std::filesystem::path MakePrivateGameFolder(const std::filesystem::path& source);
+
+}  // namespace sagerun

@@ -1,0 +1,108 @@
+// Every catalogue image and picture the game refers to is in the built game
+// folder with enough frames, so a missing or mis-sized asset fails here and
+// not in front of a player. Add the names of every new object to these tables.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "CatalogueFile.hpp"
+#include "gfx/BackgroundClass.hpp"
+#include "gfx/ImageList.hpp"
+#include "gfx/Picture.hpp"
+#include "shell/MenuRowdyEyesClass.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGame = SAGERUN_GAME_DIR;
+
+struct ImageNeed {
+    const char* name;
+    int frames;      // at least this many frames
+    int width = 0;   // frame size when fixed (0: any)
+    int height = 0;
+};
+
+const ImageNeed kImages[] = {
+    {"MenuRowdy", 1},
+    {"MenuRowdyEyes", 3},
+    {"MenuTitle", 1},
+    {"TopicInfoFont", 45},
+};
+
+struct PictureNeed {
+    const char* file;
+    int width, height;
+};
+
+const PictureNeed kPictures[] = {
+    {"Menu.dat", 640, 480},           {"Story1.dat", 640, 480},     {"Story2.dat", 640, 480},
+    {"Story3.dat", 640, 480},         {"Story4.dat", 640, 480},     {"Story5.dat", 640, 480},
+    {"Story6.dat", 640, 480},         {"Story7.dat", 640, 480},     {"Map.dat", 640, 480},
+    {"GameOver.dat", 640, 480},       {"HallOfFame.dat", 640, 480}, {"SingleTopicSel.dat", 640, 480},
+    {"LBTopicSel.dat", 640, 480},     {"CharSelComp.dat", 640, 480}, {"CharSelHuman.dat", 640, 480},
+    {"LastBulletWin.dat", 640, 480},  {"Restart.dat", 640, 480},    {"Black.dat", 608, 335},
+    {"BGOrdinaryBar.dat", 608, 335},  {"BGVillage.dat", 608, 335},  {"BGIndianPlace.dat", 608, 335},
+    {"BGFancyBar.dat", 608, 335},     {"BGLostTown.dat", 608, 335}, {"BGMine.dat", 608, 335},
+    {"BGMineDark.dat", 608, 335},
+};
+
+class DataInvariants : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_Init(SDL_INIT_VIDEO);
+        images.LoadFromFile(kGame / "Data-G");
+    }
+    static ImageList images;
+};
+ImageList DataInvariants::images;
+
+}  // namespace
+
+TEST_F(DataInvariants, EveryImageTheGameDrawsIsInTheCatalogue) {
+    for (const auto& need : kImages) {
+        const ImageItem* item = images.TryFindImage(need.name);
+        ASSERT_NE(item, nullptr) << "missing image " << need.name;
+        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
+        if (need.width) EXPECT_EQ(ImageWidth(*item), need.width) << need.name;
+        if (need.height) EXPECT_EQ(ImageHeight(*item), need.height) << need.name;
+    }
+}
+
+TEST_F(DataInvariants, StepStringsStayWithinTheirImagesFrames) {
+    // The menu eyes play digits 1..3 of a sequence counted from 1.
+    const ImageItem& eyes = images.FindImage("MenuRowdyEyes");
+    TMenuRowdyEyes probe;
+    int highest = -1;
+    for (int i = 0; i < 151; ++i) {
+        probe.Draw();
+        highest = std::max(highest, probe.CurrentFrame());
+    }
+    EXPECT_LT(highest, eyes.FrameCount());
+}
+
+TEST_F(DataInvariants, EveryPictureExistsAtItsSize) {
+    for (const auto& need : kPictures) {
+        Picture p;
+        ASSERT_NO_THROW(p.LoadFromFile(kGame / "DATA" / need.file)) << need.file;
+        EXPECT_EQ(p.Width(), need.width) << need.file;
+        EXPECT_EQ(p.Height(), need.height) << need.file;
+    }
+    for (int k = 0; k < kBackgroundKindCount; ++k)
+        EXPECT_TRUE(fs::exists(kGame / "DATA" / TBackground::PictureName(TBackgroundKind(k), false)));
+}
+
+TEST_F(DataInvariants, TheGameFolderHasItsFolders) {
+    for (const char* folder : {"DATA", "DATA/DEFTOPIC", "DATA/MISCTOPIC", "DATA/NARRATION", "MUSIC",
+                               "SAVE", "TOPIC", "fsdata", "fscommand", "fonts"})
+        EXPECT_TRUE(fs::is_directory(kGame / folder)) << folder;
+    EXPECT_TRUE(fs::is_regular_file(kGame / "sagerun"));
+    EXPECT_NO_THROW(readSoundCatalogue(kGame / "Data-S"));
+}
