@@ -180,6 +180,20 @@ TEST_F(QuillboxWindow, ReturnInARowFieldAdds) {
     EXPECT_EQ(items(), QStringList{"HOWDY|"});
 }
 
+TEST_F(QuillboxWindow, TabWalksTheControlsInOrder) {
+    QApplication::setActiveWindow(window.get());
+    name->setFocus();
+    const QStringList expected{"EditTopicName", "ListBox1", "EditUpWord", "EditLowWord",
+                               "Button2", "Button1", "Button5", "Button6",
+                               "Button3", "Button4", "Button7", "EditTopicName"};
+    QStringList visited{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-"};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-");
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 // ---- Add --------------------------------------------------------------------
 
 TEST_F(QuillboxWindow, AddChecks) {
