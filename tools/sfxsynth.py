@@ -26,6 +26,7 @@ Sections start with `[Name]`; '#' starts a comment.  Inside a section:
   echo delay=S fb=G mix=M                     feedback echo
   reverb size=S decay=RT60 mix=M damp=D       small comb/allpass room
   hpf HZ                  high-pass of the mix (default 25 Hz, removes DC)
+  shape ENV               an envelope over the whole mix (same forms as env=)
 
 and any number of voices, one a line: `<source> key=value ...`.
 
@@ -590,10 +591,15 @@ def render_sound(name, lines, where):
     settings = {"length": 1.0, "level": -1.0, "seed": 0.0, "loop": None,
                 "drive": None, "hpf": 25.0}
     effects, voices = [], []
+    shape = None
     for number, fields in lines:
         w = f"{where}:{number}"
         key = fields[0]
-        if key in settings:
+        if key == "shape":
+            if len(fields) != 2:
+                raise RecipeError(f"{w}: 'shape' takes one envelope")
+            shape = Params(["env=" + fields[1]], w)
+        elif key in settings:
             if len(fields) != 2:
                 raise RecipeError(f"{w}: '{key}' takes one number")
             try:
@@ -617,6 +623,8 @@ def render_sound(name, lines, where):
     mix = [0.0] * n
     for kind, p in voices:
         render_line(kind, p, rng, total, mix)
+    if shape is not None:
+        mix = [x * g for x, g in zip(mix, envelope(shape, n))]
     if settings["drive"]:
         k = settings["drive"]
         peak = max(1e-9, max(abs(x) for x in mix))

@@ -32,7 +32,8 @@ struct SoundItem {
 
 class TSFXPlayer {
 public:
-    // The device may be null or closed: then sounds are looked up but never heard.
+    // The device may be null or closed: then sounds are looked up but never
+    // heard. An open device must stay open while the player lives.
     explicit TSFXPlayer(AudioDevice* device = nullptr) : device_(device) {}
     virtual ~TSFXPlayer();
     TSFXPlayer(const TSFXPlayer&) = delete;
