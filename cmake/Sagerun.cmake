@@ -24,12 +24,12 @@ endfunction()
 # folder built first, so every test executable depends on game_folder.
 function(sagerun_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     SAGERUN_GAME_DIR="${GAME_DIR}"
     SAGERUN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  # Headless drivers are set by TestEnvironment.cpp inside the program, so
+  # they also hold when a test program is run by hand.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
