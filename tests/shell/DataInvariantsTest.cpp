@@ -71,8 +71,12 @@ TEST_F(DataInvariants, EveryImageTheGameDrawsIsInTheCatalogue) {
         const ImageItem* item = images.TryFindImage(need.name);
         ASSERT_NE(item, nullptr) << "missing image " << need.name;
         EXPECT_GE(item->FrameCount(), need.frames) << need.name;
-        if (need.width) EXPECT_EQ(ImageWidth(*item), need.width) << need.name;
-        if (need.height) EXPECT_EQ(ImageHeight(*item), need.height) << need.name;
+        if (need.width) {
+            EXPECT_EQ(ImageWidth(*item), need.width) << need.name;
+        }
+        if (need.height) {
+            EXPECT_EQ(ImageHeight(*item), need.height) << need.name;
+        }
     }
 }
 
