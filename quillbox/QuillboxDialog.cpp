@@ -16,6 +16,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace quillbox {
@@ -464,6 +466,14 @@ void QuillboxDialog::openTopic() {
         return;
     }
     try {
+        // A topic file is exactly one record long; anything else is not one of
+        // ours (or was cut short), and saving it back would change its size.
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*chosen, ec);
+        if (!ec && size != sagerun::kTopicFileSize)
+            throw std::runtime_error("The file \"" + chosen->string() + "\" is damaged: it holds " +
+                                     std::to_string(size) + " bytes, a topic file holds " +
+                                     std::to_string(sagerun::kTopicFileSize) + ".");
         entries_ = sagerun::readTopicFile(*chosen);
     } catch (const std::exception& e) {
         // The list keeps what it held.

@@ -454,10 +454,12 @@ TEST_F(QuillboxWindow, EmptyFirstEntryOpensAsAnEmptyListWithTheName) {
 TEST_F(QuillboxWindow, DamagedOrMissingFileKeepsTheList) {
     const fs::path shortFile = folder / "Broken.lsp";
     writeBytes(shortFile, std::vector<std::uint8_t>(17499, 0));
+    const fs::path longFile = folder / "Longer.lsp";
+    writeBytes(longFile, std::vector<std::uint8_t>(17501, 0));
     add("KEEP ME", "");
     name->setText("Mine");
 
-    for (const fs::path& file : {shortFile, folder / "Missing.lsp"}) {
+    for (const fs::path& file : {shortFile, longFile, folder / "Missing.lsp"}) {
         prompter.errors.clear();
         prompter.chosenFile = file;
         press("Button4");

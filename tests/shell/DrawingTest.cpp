@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 
 #include "CatalogueFile.hpp"
+#include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
 
 using namespace sagerun;
@@ -171,4 +173,47 @@ TEST_F(Drawing, UndecodablePictureIsRefusedByName) {
         EXPECT_NE(std::string(e.what()).find("Broken"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("Data-G"), std::string::npos);
     }
+}
+
+// The canvas of the back surface: text with the game's fonts, rectangles
+// with pen and brush, and lines that stop short of their end point.
+TEST(Canvas, TextRectanglesAndLines) {
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    BackSurface surface(std::filesystem::path(SAGERUN_GAME_DIR) / "fonts");
+    auto at = [&](int x, int y) {
+        SDL_Surface* s = surface.Surface();
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                               y * s->pitch)[x] & 0xFFFFFF;
+    };
+    auto inked = [&](int x0, int y0, int x1, int y1, Uint32 colour) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y) == colour;
+        return n;
+    };
+
+    surface.Font = CanvasFont{"Arial", 10, fsBold | fsItalic, {255, 255, 255, 255}};
+    surface.TextOut(20, 20, "Welcome, TEX!");
+    EXPECT_GT(inked(20, 20, 140, 40, 0xFFFFFF), 40);
+    EXPECT_EQ(inked(0, 0, 640, 19, 0xFFFFFF), 0);  // a clear background: nothing above
+    EXPECT_GT(surface.TextWidth("Welcome"), 30);
+
+    surface.PenColour = {255, 0, 0, 255};
+    surface.BrushColour = {0, 0, 255, 255};
+    surface.Rectangle(100, 100, 110, 105);
+    EXPECT_EQ(at(100, 100), 0xFF0000u);
+    EXPECT_EQ(at(109, 104), 0xFF0000u);
+    EXPECT_EQ(at(105, 102), 0x0000FFu);
+    EXPECT_EQ(at(110, 105), 0u);  // right and bottom edges are exclusive
+
+    surface.MoveTo(200, 200);
+    surface.LineTo(210, 200);
+    EXPECT_EQ(inked(195, 199, 215, 202, 0xFF0000), 10);
+    EXPECT_EQ(at(210, 200), 0u);
+    surface.LineTo(700, 900);  // off the surface: clipped, no crash
+
+    surface.Font = CanvasFont{"Courier New", 11, fsBold, {0, 255, 0, 255}};
+    surface.TextOut(300, 300, "ABC");
+    EXPECT_GT(inked(300, 300, 360, 320, 0x00FF00), 10);
 }
