@@ -1,0 +1,301 @@
+#include "audio/MusicBoxClass.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <libopenmpt/libopenmpt.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+#include "audio/AudioDevice.hpp"
+
+namespace sagerun {
+
+namespace {
+
+const char* const kFiles[TMusicBox::kTrackCount + 1] = {
+    "",
+    "Game1.mo3",
+    "Game2.mo3",
+    "Game3.mo3",
+    "Game4.mo3",
+    "Game5.mo3",
+    "GameOver.mo3",
+    "LastBullet.mo3",
+    "Menu.mo3",
+    "Scoring.mo3",
+    "Story.mo3",
+    "Victory.mo3",
+};
+
+// libopenmpt's own chatter about a file is not wanted on the console.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+std::ostream& QuietLog() {
+    static NullBuffer buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}
+
+// A short ramp over the first frames after a track switch, so the old track
+// does not stop with a click.
+constexpr int kSwitchFadeFrames = 512;
+
+}  // namespace
+
+const char* TMusicBox::TrackFileName(int track) {
+    return track >= 1 && track <= kTrackCount ? kFiles[track] : "";
+}
+
+void TMusicBox::ModuleDeleter::operator()(openmpt::module* m) const { delete m; }
+
+bool TMusicBox::PlaysOnce(int track) { return track == mtGameOver || track == mtScoring; }
+
+TMusicBox::TMusicBox(AudioDevice& device) : device_(device) {}
+
+TMusicBox::TMusicBox(AudioDevice& device, const std::filesystem::path& folder) : TMusicBox(device) {
+    SetPath(folder);
+}
+
+TMusicBox::~TMusicBox() { RemoveHook(); }
+
+void TMusicBox::SetPath(const std::filesystem::path& folder) {
+    if (loaded_ && folder == path_) return;
+    path_ = folder;
+    LoadTracks();
+    EnsureHook();
+}
+
+void TMusicBox::LoadTracks() {
+    std::array<Track, kTrackCount + 1> fresh{};
+    for (int n = 1; n <= kTrackCount; ++n) {
+        const auto file = path_ / kFiles[n];
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "sagerun: music track %s is missing\n", file.string().c_str());
+            continue;
+        }
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        try {
+            std::unique_ptr<openmpt::module, ModuleDeleter> mod(new openmpt::module(bytes, QuietLog()));
+            mod->set_repeat_count(PlaysOnce(n) ? 0 : -1);
+            fresh[n].title = mod->get_metadata("title");
+            fresh[n].duration = mod->get_duration_seconds();
+            fresh[n].module = std::move(mod);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", file.string().c_str(), e.what());
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tracks_.swap(fresh);
+        playing_ = mtNone;
+        fadingOut_ = mtNone;
+        fadeOutLeft_ = 0;
+        ended_ = false;
+        framesPlayed_ = 0;
+    }
+    loaded_ = true;
+    current_ = mtNone;
+    // `fresh` now holds the old modules; they are freed here, outside the lock.
+}
+
+void TMusicBox::EnsureHook() {
+    if (hooked_ && !device_.IsOpen()) hooked_ = false;  // the device was closed under us
+    if (hooked_ || !device_.IsOpen()) return;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) {
+        std::fprintf(stderr, "sagerun: the mixer's format does not suit the music\n");
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        rate_ = rate;
+        channels_ = channels;
+    }
+    Mix_HookMusic(&TMusicBox::HookCallback, this);
+    hooked_ = true;
+}
+
+void TMusicBox::RemoveHook() {
+    if (hooked_ && device_.IsOpen()) Mix_HookMusic(nullptr, nullptr);
+    hooked_ = false;
+}
+
+void TMusicBox::HookCallback(void* self, std::uint8_t* stream, int len) {
+    static_cast<TMusicBox*>(self)->MixInto(stream, len);
+}
+
+void TMusicBox::PlayTrack(int kind) {
+    ResumeMusic();
+    StartTrack(TrackOfKind(kind));
+}
+
+void TMusicBox::StartTrack(int track) {
+    if (mute_ || track == current_) return;
+    current_ = track;
+    paused_ = false;
+    EnsureHook();
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool valid = track >= 1 && track <= kTrackCount && tracks_[track].module;
+    if (playing_ != mtNone && playing_ != track && !ended_ && gate_ > 0.0f) {
+        fadingOut_ = playing_;
+        fadeOutLeft_ = int(kSwitchFadeFrames * gate_);
+    } else if (fadingOut_ == track) {
+        fadingOut_ = mtNone;
+        fadeOutLeft_ = 0;
+    }
+    gate_ = 0.0f;
+    playing_ = valid ? track : mtNone;
+    ended_ = false;
+    framesPlayed_ = 0;
+    if (valid) tracks_[track].module->set_position_seconds(0.0);
+    outputPaused_ = false;
+}
+
+void TMusicBox::PauseMusic() {
+    paused_ = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    outputPaused_ = true;
+}
+
+void TMusicBox::ResumeMusic() {
+    if (mute_) return;
+    paused_ = false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    outputPaused_ = false;
+}
+
+void TMusicBox::SetMute(bool mute) {
+    mute_ = mute;
+    paused_ = mute;
+    std::lock_guard<std::mutex> lock(mutex_);
+    outputPaused_ = mute;
+}
+
+void TMusicBox::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    std::lock_guard<std::mutex> lock(mutex_);
+    gain_ = float(volume_) / 100.0f;
+}
+
+bool TMusicBox::TrackLoaded(int track) const {
+    if (track < 1 || track > kTrackCount) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bool(tracks_[track].module);
+}
+
+int TMusicBox::LoadedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return int(std::count_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return bool(t.module); }));
+}
+
+std::string TMusicBox::TrackTitle(int track) const {
+    if (track < 1 || track > kTrackCount) return {};
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tracks_[track].title;
+}
+
+double TMusicBox::TrackDuration(int track) const {
+    if (track < 1 || track > kTrackCount) return 0.0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tracks_[track].duration;
+}
+
+bool TMusicBox::Playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return playing_ != mtNone && !ended_ && !outputPaused_;
+}
+
+double TMusicBox::Position() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return double(framesPlayed_) / double(rate_);
+}
+
+bool TMusicBox::Audible() const { return hooked_ && device_.IsOpen(); }
+
+std::size_t TMusicBox::Render(int track, int frames, std::vector<float>& buffer) {
+    buffer.assign(std::size_t(frames) * 2, 0.0f);
+    std::size_t got = 0;
+    auto& mod = *tracks_[track].module;
+    while (got < std::size_t(frames)) {
+        const std::size_t n = mod.read_interleaved_stereo(rate_, std::size_t(frames) - got, buffer.data() + 2 * got);
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+void TMusicBox::MixInto(std::uint8_t* stream, int len) {
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int channels = std::max(1, channels_);
+    const int frames = len / int(sizeof(std::int16_t) * channels);
+    if (frames <= 0) return;
+    std::fill(out, out + frames * channels, std::int16_t(0));
+    static thread_local std::vector<float> mix, old;
+    mix.assign(std::size_t(frames) * 2, 0.0f);
+
+    // The track that was left: its last moments fade out under the new one.
+    if (fadingOut_ != mtNone && fadeOutLeft_ > 0) {
+        const std::size_t got = Render(fadingOut_, std::min(frames, fadeOutLeft_), old);
+        for (std::size_t i = 0; i < got; ++i) {
+            const float g = float(fadeOutLeft_ - int(i)) / kSwitchFadeFrames;
+            mix[2 * i] += old[2 * i] * g;
+            mix[2 * i + 1] += old[2 * i + 1] * g;
+        }
+        fadeOutLeft_ -= std::min(frames, fadeOutLeft_);
+    }
+    if (fadeOutLeft_ <= 0) fadingOut_ = mtNone;
+
+    const bool silentNow = outputPaused_ && gate_ <= 0.0f;
+    if (playing_ != mtNone && !ended_ && !silentNow) {
+        static thread_local std::vector<float> cur;
+        const std::size_t got = Render(playing_, frames, cur);
+        const Track& track = tracks_[playing_];
+        const bool once = PlaysOnce(playing_);
+        const double fadeStart = track.duration - kEndFadeSeconds;
+        const float gateTarget = outputPaused_ ? 0.0f : 1.0f;
+        const float gateStep = 1.0f / kSwitchFadeFrames;
+        for (std::size_t i = 0; i < got; ++i) {
+            // Pausing, resuming and starting glide instead of clicking.
+            gate_ = gateTarget > gate_ ? std::min(gateTarget, gate_ + gateStep) : std::max(gateTarget, gate_ - gateStep);
+            float g = gate_;
+            if (once) {
+                const double t = double(framesPlayed_ + std::int64_t(i)) / rate_;
+                if (t > fadeStart) g *= float(std::max(0.0, (track.duration - t) / kEndFadeSeconds));
+            }
+            mix[2 * i] += cur[2 * i] * g;
+            mix[2 * i + 1] += cur[2 * i + 1] * g;
+        }
+        framesPlayed_ += std::int64_t(got);
+        if (got < std::size_t(frames)) ended_ = true;  // a once-only track has finished
+    }
+
+    const float target = gain_;
+    for (int i = 0; i < frames; ++i) {
+        // Volume changes glide over a few milliseconds instead of stepping.
+        appliedGain_ += (target - appliedGain_) * 0.002f;
+        const float l = std::clamp(mix[2 * i] * appliedGain_, -1.0f, 1.0f);
+        const float r = std::clamp(mix[2 * i + 1] * appliedGain_, -1.0f, 1.0f);
+        std::int16_t* f = out + std::size_t(i) * std::size_t(channels);
+        if (channels == 1) {
+            f[0] = std::int16_t((l + r) * 0.5f * 32767.0f);
+        } else {
+            f[0] = std::int16_t(l * 32767.0f);
+            f[1] = std::int16_t(r * 32767.0f);
+        }
+    }
+}
+
+}  // namespace sagerun
