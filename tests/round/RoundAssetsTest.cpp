@@ -1,0 +1,149 @@
+// The round's pictures in the built "Data-G": every image the bottles, the
+// keyboard and the hero draw is there with enough frames, and playing every
+// pose and state against the real catalogue never asks for a missing frame.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RandomSource.hpp"
+#include "gfx/BackSurface.hpp"
+#include "gfx/ImageList.hpp"
+#include "round/BottlesClass.hpp"
+#include "round/KeyboardClass.hpp"
+#include "round/RowdyClass.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ImageNeed {
+    const char* name;
+    int frames;  // at least this many
+};
+
+const ImageNeed kRoundImages[] = {
+    {"Bottle", 42},              // 6 kinds x 7: standing and six breaking frames
+    {"Letter", 29},              // A..Z, 27 apostrophe, 28 hyphen
+    {"BottleStar", 7},
+    {"Keys", 130},               // 5 groups x 26 letters
+    {"KeyboardDisabled", 1},
+    {"RowdyBreathing", 5},
+    {"RowdyIdle", 4},
+    {"RowdyShootingLeft", 6},
+    {"RowdyShootingMiddle", 6},
+    {"RowdyShootingRight", 6},
+    {"RowdyShootingShotGun", 4},
+    {"RowdyThrowing", 4},
+    {"RowdyShootingBarrel", 5},
+    {"RowdyLosing", 4},
+    {"RowdyWinning", 5},
+    {"RowdyBurntOut", 2},
+    {"RowdyExecuting", 4},
+    {"ShockedSign", 2},
+    {"Dynamite", 4},
+};
+
+class RoundAssets : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_Init(SDL_INIT_VIDEO);
+        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
+    }
+    static ImageList images;
+};
+ImageList RoundAssets::images;
+
+}  // namespace
+
+TEST_F(RoundAssets, DISABLED_EveryRoundImageIsInTheCatalogue) {
+    for (const auto& need : kRoundImages) {
+        const ImageItem* item = images.TryFindImage(need.name);
+        ASSERT_NE(item, nullptr) << "missing image " << need.name;
+        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
+    }
+}
+
+TEST_F(RoundAssets, DISABLED_EveryPoseOfTheHeroDrawsFramesOfItsImages) {
+    BackSurface surface("");
+    RandomSource random(3);
+    TRowdy rowdy(random);
+    rowdy.DXDraw = &surface;
+    rowdy.DXImageList = &images;
+    rowdy.Left = 350;
+    rowdy.Top = 164;
+    auto play = [&](const char* pose, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_NO_THROW(rowdy.Draw()) << pose;
+            if (rowdy.LastImage().empty()) continue;
+            const ImageItem& item = images.FindImage(rowdy.LastImage());
+            EXPECT_LT(rowdy.LastPattern(), item.FrameCount()) << pose << " " << rowdy.LastImage();
+        }
+    };
+    play("breathing and idle", 400);
+    for (int direction = 0; direction < 3; ++direction) {
+        rowdy.ShootLetter(direction, 'A');
+        play("shooting", 20);
+    }
+    rowdy.ReadyGun();
+    play("gun ready", 3);
+    rowdy.FireGun({300, 80});
+    play("gun shot", 20);
+    rowdy.ReadyShotgun();
+    play("shotgun ready", 3);
+    rowdy.FireShotgun({300, 80});
+    play("shotgun shot", 25);
+    rowdy.ReadyDynamite();
+    play("dynamite ready", 6);
+    rowdy.ThrowDynamite();
+    play("throwing", 14);
+    rowdy.ShootBarrel();
+    play("barrel", 40);
+    rowdy.EndPose();
+    play("winning end", 10);
+    rowdy.Lose();
+    play("losing", 20);
+    rowdy.EndPose();
+    play("losing end", 10);
+    rowdy.BurnOut();
+    play("burnt out", 45);
+    rowdy.IdleLoop();
+    play("idle loop", 15);
+    rowdy.Shock();
+    play("shocked", 36);
+    for (int kind = 1; kind <= 4; ++kind) {
+        rowdy.Execute(kind);
+        play("executing", 140);
+    }
+}
+
+TEST_F(RoundAssets, DISABLED_BottlesAndKeyboardDrawWithTheRealArt) {
+    BackSurface surface("");
+    RandomSource random(5);
+    TBottles bottles(random);
+    bottles.DXDraw = &surface;
+    bottles.DXImageList = &images;
+    bottles.SetAssignedWordUp("DON'T-STOP");
+    bottles.SetAssignedWordBottom("ROCK N ROLL");
+    bottles.SetUpBottlesKind(6);
+    bottles.SetBottomBottlesKind(5);
+    bottles.PlaceStar(TItemIconKind::ikGun);
+    bottles.GuessLetter('O');
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_NO_THROW(bottles.DrawLetters());
+        ASSERT_NO_THROW(bottles.Draw());
+    }
+    // The main form sets the bottles' height to that of a bottle pattern.
+    EXPECT_GT(ImageHeight(images.FindImage(bottles.BottleImg)), 0);
+
+    TKeyboard keyboard;
+    keyboard.DXDraw = &surface;
+    keyboard.DXImageList = &images;
+    ASSERT_NO_THROW(keyboard.Draw());
+    keyboard.Enabled = false;
+    ASSERT_NO_THROW(keyboard.Draw());
+}
