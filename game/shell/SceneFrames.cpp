@@ -103,6 +103,10 @@ void TFormMain::SceneChanged(TGameScene&, TGameSceneValues, TGameSceneValues sce
 
 // ---- frames -------------------------------------------------------------
 
+void TFormMain::DrawLinks(std::initializer_list<TGameLink*> links) {
+    for (TGameLink* link : links) link->Draw();
+}
+
 void TFormMain::DrawMenuFrame() {
     DrawBackground();
     if (SelectedPlayerName) {
@@ -116,22 +120,48 @@ void TFormMain::DrawMenuFrame() {
     DrawImage("MenuRowdy", 46, 239);
     MenuRowdyEyes.Draw();
     GameTitle->Draw();
+    AdsLink.Draw();
+    DrawLinks({&RowdysCareerLink, &PlayNowLink, &OptionsLink, &HallOfFameLink, &QuitLink,
+               &ChangePlayerLink});
 }
 
 void TFormMain::DrawUserSelectFrame() {
     DrawMenuFrame();
     DrawPanel(50, 252);
     ReleaseCanvas();
+    DrawLinks({&NewUserLink, &DeleteUserLink, &SelectUserLink});
+}
+
+void TFormMain::DrawMapFrame() {
+    DrawBackground();
+    ReleaseCanvas();
+    DrawLinks({&MapChangeTopicLink, &MapStartLink, &MapBackLink});
 }
 
 void TFormMain::DrawMainGameFrame() {
     BackgroundQuake->Step();
     Background.Draw(BackgroundQuake->OffsetX, BackgroundQuake->OffsetY);
+    GuessNowButton.Draw();
+    PanelMenuLink.Draw();
+    if (GameMode == gmLastBullet) DrawLinks({&LastBulletRestartLink, &LastBulletToMenuLink});
 }
 
+// The frozen round: a black panel over the shelf, the pause sign, the frame
+// of the round and its controls.
 void TFormMain::DrawPausedFrame() {
     DrawPanel(13, 30);
     ReleaseCanvas();
+    DrawImage("GamePaused", 268, 165);
+    struct Piece {
+        const char* name;
+        int x, y;
+    };
+    for (const Piece& p : {Piece{"PanelUp", 0, 0}, Piece{"PanelBottom", 0, 365},
+                           Piece{"PanelLeft", 0, 35}, Piece{"PanelRight", 621, 35}})
+        if (const ImageItem* item = DXImageList1.TryFindImage(p.name))
+            DrawFrame(DXDraw1->Surface(), *item, p.x, p.y, 0);
+    GuessNowButton.Draw();
+    PanelMenuLink.Draw();
 }
 
 void TFormMain::DrawScene(TGameSceneValues scene) {
@@ -142,6 +172,7 @@ void TFormMain::DrawScene(TGameSceneValues scene) {
             StoryLinkDelayer.Tick();
             DrawBackground();
             ReleaseCanvas();
+            ClickHereLink.Draw();
             break;
         case gsSecondMenu:
             DrawBackground();
@@ -149,51 +180,102 @@ void TFormMain::DrawScene(TGameSceneValues scene) {
             DrawImage("MenuRowdy", 46, 239);
             MenuRowdyEyes.Draw();
             GameTitle->Draw();
+            DrawLinks({&LastBulletLink, &SinglePlayerModeLink, &VersusLink, &Menu2BackLink});
             break;
         case gsUserSelect: DrawUserSelectFrame(); break;
         case gsAddPlayer:
             DrawUserSelectFrame();
             DrawSecondPanel(200, 300);
             ReleaseCanvas();
+            DrawLinks({&OKNameLink, &CancelNameLink});
             break;
         case gsMainGame: DrawMainGameFrame(); break;
         case gsOptions:
             if (!OptionsFromPanel) DrawMenuFrame();
             DrawPanel(166, 91);
             ReleaseCanvas();
+            SoundCheckBox.Draw();
+            MusicCheckBox.Draw();
+            FullScreenCheckBox.Draw();
+            DrawLinks({&OptionsDoneLink, &CreditsLink, &MusicUpLink, &MusicDownLink, &SoundUpLink,
+                       &SoundDownLink});
             break;
         case gsCredits:
             if (!OptionsFromPanel) DrawMenuFrame();
             DrawPanel(170, 10);
             ReleaseCanvas();
+            CreditsDoneLink.Draw();
             break;
         case gsPaused: DrawPausedFrame(); break;
-        case gsMap:
+        case gsMap: DrawMapFrame(); break;
         case gsGameOver:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&ClickHereLink, &GameOverToMenuLink, &GameOverRestartLink});
+            break;
         case gsHallOfFame:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&HOFClickHereLink, &HOFNextModeLink});
+            break;
         case gsSingleTopicSel:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&LocationDownLink, &LocationUpLink, &StartSingleLink, &SingleBackLink,
+                       &RandomTopicEditLink, &SelectRandomTopicLink, &MakeTopicLink});
+            break;
         case gsLastBulletTopicSel:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&StartLastBulletLink, &LastBulletBackLink, &RandomTopicEditLink,
+                       &SelectRandomTopicLink, &MakeTopicLink});
+            break;
         case gsVsCharacterSel:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&CharacterSelBackLink, &LocationDownLink, &LocationUpLink, &VsCompStillLink,
+                       &VsHumanStillLink, &StartVersusLink, &RandomTopicEditLink,
+                       &SelectRandomTopicLink, &MakeTopicLink});
+            break;
         case gsLastBulletWin:
+            DrawBackground();
+            ReleaseCanvas();
+            LastBulletToMenuLink.Draw();
+            break;
         case gsCareerVictory:
+            DrawBackground();
+            ReleaseCanvas();
+            ClickHereLink.Draw();
+            break;
         case gsVsHumanWinning:
         case gsVsCompWinning:
+            DrawBackground();
+            ReleaseCanvas();
+            DrawLinks({&VSPlayAgainLink, &VSEndGameLink});
+            break;
         case gsRestart:
             DrawBackground();
             ReleaseCanvas();
+            DrawLinks({&ContinueYesLink, &ContinueNoLink, &SaveThenMenuLink});
             break;
         case gsChallengerConversation:
             DrawPanel(13, 30);
             ReleaseCanvas();
             break;
         case gsGuessNow:
+            DrawPanel(194, 111);
+            ReleaseCanvas();
+            DrawLinks({&GuessNowOKLink, &GuessNowCancelLink});
+            break;
         case gsGuessNowSorry:
             DrawPanel(194, 111);
             ReleaseCanvas();
+            GuessNowSorryOKLink.Draw();
             break;
         case gsLastBulletHint:
             DrawPanel(190, 103);
             ReleaseCanvas();
+            LastBulletHintOKLink.Draw();
             break;
         case gsModeLockedInfo:
         case gsUnlockMessage: break;
@@ -203,50 +285,64 @@ void TFormMain::DrawScene(TGameSceneValues scene) {
                 DrawScene(ReturnScene);
             DrawPanel(330, 300);
             ReleaseCanvas();
+            NoTopicOKLink.Draw();
             break;
         case gsMapTopicSel:
-            DrawBackground();
+            DrawMapFrame();
             DrawPanel(182, 49);
             ReleaseCanvas();
+            DrawLinks({&RandomTopicEditLink, &SelectRandomTopicLink, &MapTopicOKLink,
+                       &MapTopicCancelLink, &MakeTopicLink});
             break;
         case gsNoContinueConfirm:
             DrawBackground();
             DrawPanel(220, 155);
             ReleaseCanvas();
+            DrawLinks({&NoContinueOKLink, &NoContinueCancelLink});
             break;
         case gsContinueCareerConfirm:
             DrawMenuFrame();
             DrawPanel(239, 65);
             ReleaseCanvas();
+            DrawLinks({&ContinueCareerLink, &StartNewCareerLink});
             break;
         case gsNewCareerConfirm:
             DrawMenuFrame();
             DrawPanel(239, 65);
+            ReleaseCanvas();
+            DrawLinks({&ContinueCareerLink, &StartNewCareerLink});
             DrawSecondPanel(280, 110);
             ReleaseCanvas();
+            DrawLinks({&NewCareerOKLink, &NewCareerCancelLink});
             break;
         case gsMapToMenuConfirm:
-            DrawBackground();
+            DrawMapFrame();
             DrawPanel(180, 180);
             ReleaseCanvas();
+            DrawLinks({&MapToMenuOKLink, &MapToMenuCancelLink});
             break;
         case gsPanelMenu:
             DrawPanel(215, 95);
             ReleaseCanvas();
+            DrawLinks({&GameMenuPauseLink, &GameMenuUnpauseLink, &GameMenuOptionsLink,
+                       &GameMenuQuitLink, &GameMenuBackLink});
             break;
         case gsQuitConfirm:
             DrawPanel(181, 160);
             ReleaseCanvas();
+            DrawLinks({&QuitOKLink, &QuitCancelLink});
             break;
         case gsDelUserConfirm:
             DrawUserSelectFrame();
             DrawSecondPanel(192, 239);
             ReleaseCanvas();
+            DrawLinks({&DelUserOKLink, &DelUserCancelLink});
             break;
         case gsQuitProgConfirm:
             DrawMenuFrame();
             DrawPanel(273, 306);
             ReleaseCanvas();
+            DrawLinks({&QuitProgOKLink, &QuitProgCancelLink});
             break;
     }
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "audio/SFXPlayerClass.hpp"
+#include "shell/DistributionHooks.hpp"
 #include "shell/Display.hpp"
 
 namespace sagerun {
@@ -58,6 +60,16 @@ void TFormMain::CreateGameObjects() {
     PanelPicture = std::make_unique<Picture>();
     SecondPanelPicture = std::make_unique<Picture>();
 
+    // The one sound player, loaded with the sounds of "Data-S".
+    if (Host.Sounds) {
+        SFXPlayer = Host.Sounds;
+    } else {
+        ownSFXPlayer_ = std::make_unique<TSFXPlayer>(Host.Audio);
+        SFXPlayer = ownSFXPlayer_.get();
+    }
+    SFXPlayer->LoadFromItems(DXWaveList1, "Data-S");
+    SFXPlayer->Mute = false;
+
     GameScene.SetValue(gsSplash);
     GameScene.OnChanged = [this](TGameScene& s, TGameSceneValues o, TGameSceneValues n) {
         SceneChanged(s, o, n);
@@ -76,6 +88,22 @@ void TFormMain::CreateGameObjects() {
     };
     StoryLinkDelayer.DelayTime = 300;
     StoryLinkDelayer.DXTimerInterval = DXTimerInterval;
+
+    // The distributor's logo.
+    AdsLink.DXDraw = DXDraw1.get();
+    AdsLink.DXImageList = &DXImageList1;
+    AdsLink.Cursor = &MouseCursor;
+    AdsLink.fsDataDirName = Folders.fsData;
+    AdsLink.Left = 13;
+    AdsLink.Top = 344;
+    AdsLink.OnCheckAndLoadImages = [this](TAdsLink&, bool& logoNA, bool& logoA, bool& urlFile) {
+        std::error_code ec;
+        logoNA = std::filesystem::exists(Folders.fsData / "logo_na.png", ec);
+        logoA = std::filesystem::exists(Folders.fsData / "logo_a.png", ec);
+        urlFile = std::filesystem::exists(Folders.game / "website.url", ec);
+    };
+    AdsLink.OnLinkClick = [this](TAdsLink&) { OpenShortcut(Folders.game / "website.url"); };
+    Guarded([this] { AdsLink.Prepare(); });
 
     GameTitle = std::make_unique<TGameTitle>(*Host.Random);
     GameTitle->DXDraw = DXDraw1.get();
@@ -98,9 +126,14 @@ void TFormMain::CreateGameObjects() {
     Background.Left = 13;
     Background.Top = 30;
     Guarded([this] { Background.SetKind(TBackgroundKind::bgOrdinaryBar); });
+
+    CreateLinks();
+    WireMenuLinks();
 }
 
 void TFormMain::ApplyOptions() {
+    SFXPlayer->Mute = !Options.Sound;
+    SFXPlayer->Volume = int(std::lrint(Options.SFXVolume * 100.0 / 7));
     Host.Music->SetMute(!Options.Music);
     Host.Music->SetVolume(int(std::lrint(Options.MusicVolume * 100.0 / 7)));
     SetFullScreen(Options.FullScreen);
@@ -187,11 +220,7 @@ void TFormMain::FormMaximised() {
 void TFormMain::AppDeactivated() {
     if (GameScene.Value() == gsMainGame) {
         Guarded([this] {
-            LoadPanel("Black.dat");
-            Host.Music->PauseMusic();
-            StopRoundLoops();
-            Paused = true;
-            GameScene.SetValue(gsPaused);
+            PauseGame();
             DrawPausedFrame();
             Present();
         });
@@ -204,29 +233,44 @@ void TFormMain::AppActivated() {
     if (GameScene.Value() != gsPaused) Host.Music->ResumeMusic();
 }
 
-// ---- input ------------------------------------------------------------
-
-void TFormMain::DXDraw1MouseMove(int x, int y) {
-    if (Host.Screen) Host.Screen->SetHandCursor(false);
-}
-
-void TFormMain::DXDraw1MouseDown(int button, int x, int y) {}
-
-void TFormMain::DXDraw1MouseUp(int button, int x, int y) {}
-
-void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
-    if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) ToggleFullScreen();
-    Options.FullScreen = IsFullScreen();
-}
-
-void TFormMain::FormKeyPress(char c) {}
-
 // ---- closing ----------------------------------------------------------
 
-bool TFormMain::FormCloseQuery() { return true; }
+// The distributor's closing hooks run first; closing is always allowed.
+bool TFormMain::FormCloseQuery() {
+    std::error_code ec;
+    if (std::filesystem::exists(Folders.game / "play.url", ec)) OpenShortcut(Folders.game / "play.url");
+    const auto wgame = Folders.fsCommand / "wgame";
+    if (IsPlainExecutable(wgame)) {
+        std::string why;
+        if (!SpawnProgram(std::filesystem::absolute(wgame, ec), &why))
+            std::fprintf(stderr, "sagerun: cannot start %s: %s\n", wgame.c_str(), why.c_str());
+    }
+    return true;
+}
 
 void TFormMain::FormClose() {}
 
-void TFormMain::StopRoundLoops() {}
+void TFormMain::CloseGame() {
+    if (!FormCloseQuery()) return;
+    FormClose();
+    if (Host.RequestClose) Host.RequestClose();
+}
+
+// Opens a web shortcut of the game folder; anything but an http(s) address
+// is ignored, and so is a failure of the opener.
+void TFormMain::OpenShortcut(const std::filesystem::path& file) {
+    const auto url = ReadInternetShortcut(file);
+    if (!url) return;
+    if (Host.OpenURL)
+        Host.OpenURL(*url);
+    else if (SDL_OpenURL(url->c_str()) != 0)
+        std::fprintf(stderr, "sagerun: cannot open %s: %s\n", url->c_str(), SDL_GetError());
+}
+
+void TFormMain::StopRoundLoops() {
+    if (!SFXPlayer) return;
+    SFXPlayer->StopSound("DynamiteWick");
+    SFXPlayer->StopSound("TimeUp");
+}
 
 }  // namespace sagerun

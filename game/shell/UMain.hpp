@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,18 @@
 #include "shell/MenuRowdyEyesClass.hpp"
 #include "shell/MessageBoxes.hpp"
 #include "shell/TimerClass.hpp"
+#include "shell/AdsLinkClass.hpp"
+#include "widgets/GameCheckBoxClass.hpp"
+#include "widgets/GameLinkClass.hpp"
+#include "widgets/MouseCursor.hpp"
+#include "widgets/SpecialGameButtonClass.hpp"
+#include "widgets/StillGameLinkClass.hpp"
 
 namespace sagerun {
 
+class AudioDevice;
 class Display;
+class TSFXPlayer;
 
 // What the program around the form provides. The form never reaches for
 // globals: the real game and the test harness each fill this in.
@@ -43,6 +52,13 @@ struct FormHost {
     RandomSource* Random = nullptr;
     Display* Screen = nullptr;             // may be null: nothing is presented
     std::function<void()> RequestClose;    // ends the message loop
+    AudioDevice* Audio = nullptr;          // may be null or closed: a silent game
+    // The sound player to use instead of one of the form's own (tests record
+    // the sounds through it); loaded from "Data-S" by the form either way.
+    TSFXPlayer* Sounds = nullptr;
+    // Opens an http(s) address with the desktop's default opener; when empty
+    // the form uses SDL_OpenURL.
+    std::function<void(const std::string& url)> OpenURL;
 };
 
 class TFormMain {
@@ -100,6 +116,23 @@ public:
 
     void PlayRoundMusic(TBackgroundKind kind, TSubMode subMode);
 
+    // Menus and system screens.
+    void PauseGame();
+    void ResumeGame();
+    void DrawPausedFrame();
+    void OpenPanelMenu();
+    void PanelBack();
+    void StartQuillbox();
+    // Shows a story page: the page's picture, the "ClickHereLink" hidden for
+    // a moment so that a double click cannot skip two pages.
+    void ShowStoryPage(int page);
+    // Closes the game the way the window's close command does.
+    void CloseGame();
+    void StopRoundLoops();
+
+    // The objects of a scene that receive the mouse, in routing order.
+    std::vector<TGameLink*> MouseLinks(TGameSceneValues scene);
+
     // ---- members -------------------------------------------------------
     const GameFolders Folders;
     FormHost Host;
@@ -143,6 +176,38 @@ public:
     TDelayer StoryLinkDelayer;
     TBackground Background;
     std::unique_ptr<TBackgroundQuake> BackgroundQuake;
+    TSFXPlayer* SFXPlayer = nullptr;  // the one sound player
+    TMouseCursor MouseCursor;
+    TAdsLink AdsLink;
+
+    // Links, by the screens that show them.
+    TGameLink ClickHereLink, GameOverToMenuLink, GameOverRestartLink;
+    TGameLink MapStartLink, MapBackLink, MapChangeTopicLink, MapTopicOKLink, MapTopicCancelLink;
+    TGameLink StartVersusLink, StartSingleLink, SingleBackLink, SaveThenMenuLink;
+    TGameLink StartLastBulletLink, LastBulletBackLink, LastBulletHintOKLink, Menu2BackLink;
+    TGameLink CharacterSelBackLink;
+    TStillGameLink VsCompStillLink, VsHumanStillLink;
+    TGameLink RowdysCareerLink, PlayNowLink, LastBulletLink, SinglePlayerModeLink, VersusLink;
+    TGameLink LocationDownLink, LocationUpLink, MakeTopicLink;
+    TGameLink OptionsLink, HallOfFameLink, QuitLink, QuitProgOKLink, QuitProgCancelLink;
+    TGameLink NoContinueOKLink, NoContinueCancelLink, NewCareerOKLink, NewCareerCancelLink;
+    TGameLink PanelMenuLink, HOFClickHereLink, HOFNextModeLink;
+    TGameLink GameMenuPauseLink, GameMenuUnpauseLink, GameMenuOptionsLink, GameMenuQuitLink,
+        GameMenuBackLink;
+    TGameLink VSPlayAgainLink, VSEndGameLink, LastBulletRestartLink;
+    TGameLink RandomTopicEditLink, SelectRandomTopicLink, LastBulletToMenuLink;
+    TGameLink OptionsDoneLink, CreditsLink, CreditsDoneLink;
+    TGameLink MusicUpLink, MusicDownLink, SoundUpLink, SoundDownLink;
+    TGameLink QuitOKLink, QuitCancelLink, MapToMenuOKLink, MapToMenuCancelLink;
+    TGameLink ContinueCareerLink, StartNewCareerLink, GuessNowOKLink, GuessNowCancelLink;
+    TGameLink GuessNowSorryOKLink, DelUserOKLink, DelUserCancelLink, ChangePlayerLink;
+    TGameLink OKNameLink, CancelNameLink, NewUserLink, DeleteUserLink, SelectUserLink;
+    TGameLink ContinueYesLink, ContinueNoLink, NoTopicOKLink;
+    // Every link above, in creation order.
+    std::vector<TGameLink*> AllLinks;
+
+    TSpecialGameButton GuessNowButton;
+    TGameCheckBox SoundCheckBox, MusicCheckBox, FullScreenCheckBox;
 
     // What the last frame error said, so a fault that repeats every frame is
     // shown once rather than thirty times a second.
@@ -157,11 +222,19 @@ private:
     void Timer1Timer(TTimer& sender);
     void DrawMenuFrame();
     void DrawUserSelectFrame();
+    void DrawMapFrame();
     void DrawMainGameFrame();
-    void DrawPausedFrame();
-    void StopRoundLoops();
+    void CreateLinks();
+    void WireMenuLinks();
+    void DrawLinks(std::initializer_list<TGameLink*> links);
+    void ClickHereLinkClick();
+    void OptionsDone();
+    void ShowCursor();
+    void OpenShortcut(const std::filesystem::path& file);
     std::filesystem::path DataFile(const std::string& name) const;
     void Present();
+
+    std::unique_ptr<TSFXPlayer> ownSFXPlayer_;
 };
 
 }  // namespace sagerun

@@ -11,7 +11,8 @@
 
 #include "GamePaths.hpp"
 #include "RandomSource.hpp"
-#include "audio/MusicPlayer.hpp"
+#include "audio/AudioDevice.hpp"
+#include "audio/MusicBoxClass.hpp"
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
 #include "shell/MessageBoxes.hpp"
@@ -33,11 +34,22 @@ int main(int, char**) {
     try {
         Display display;
         messages.SetDisplay(&display);
-        SilentMusicBox music;
+        // Without a sound device the game plays silently.
+        AudioDevice audio;
+        if (!audio.Open())
+            std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
+        const GameFolders folders = gameFolders(executableFolder());
+        TMusicBox music(audio, folders.music);
         RandomSource random;
         LoopState loop;
-        FormHost host{&messages, &music, &random, &display, [&loop] { loop.Quit = true; }};
-        TFormMain form(executableFolder(), host);
+        FormHost host;
+        host.Messages = &messages;
+        host.Music = &music;
+        host.Random = &random;
+        host.Screen = &display;
+        host.RequestClose = [&loop] { loop.Quit = true; };
+        host.Audio = &audio;
+        TFormMain form(folders.game, host);
         form.FormCreate();
 
         SDL_StartTextInput();

@@ -72,7 +72,14 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
     fs::remove(folder_ / "fsdata" / "splash2.jpg", ec);
     if (options_.Prepare) options_.Prepare(folder_);
     display_ = std::make_unique<Display>();
-    FormHost host{&messages_, &music_, &random_, display_.get(), [this] { quit_ = true; }};
+    FormHost host;
+    host.Messages = &messages_;
+    host.Music = &music_;
+    host.Random = &random_;
+    host.Screen = display_.get();
+    host.RequestClose = [this] { quit_ = true; };
+    host.Sounds = &sounds_;
+    host.OpenURL = [this](const std::string& url) { urls_.push_back(url); };
     form_ = std::make_unique<TFormMain>(folder_, host);
     if (options_.Windowed) form_->Options.FullScreen = false;
     if (options_.Boot) Boot();

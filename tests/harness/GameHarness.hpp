@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "audio/MusicPlayer.hpp"
+#include "audio/SFXPlayerClass.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "shell/MessageBoxes.hpp"
 #include "shell/UMain.hpp"
@@ -34,6 +35,35 @@ public:
     std::vector<std::string> Errors;
     std::vector<std::string> Questions;
     bool ConfirmAnswer = false;
+};
+
+// The game's sound player, recording every request before passing it on.
+class RecordingSFXPlayer : public TSFXPlayer {
+public:
+    using TSFXPlayer::TSFXPlayer;
+    void PlaySound(const std::string& name) override {
+        Played.push_back(name);
+        TSFXPlayer::PlaySound(name);
+    }
+    void PlayLooped(const std::string& name) override {
+        Looped.push_back(name);
+        TSFXPlayer::PlayLooped(name);
+    }
+    void StopSound(const std::string& name) override {
+        Stopped.push_back(name);
+        TSFXPlayer::StopSound(name);
+    }
+    int CountPlayed(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : Played) n += s == name;
+        return n;
+    }
+    void Forget() {
+        Played.clear();
+        Looped.clear();
+        Stopped.clear();
+    }
+    std::vector<std::string> Played, Looped, Stopped;
 };
 
 struct HarnessOptions {
@@ -61,6 +91,13 @@ public:
     const std::filesystem::path& GameFolder() const { return folder_; }
     RecordingMessageBoxes& Messages() { return messages_; }
     SilentMusicBox& Music() { return music_; }
+    RecordingSFXPlayer& Sounds() { return sounds_; }
+    // The web addresses the game asked the desktop to open.
+    const std::vector<std::string>& OpenedUrls() const { return urls_; }
+    // The game asked to end its message loop.
+    bool Closed() const { return quit_; }
+    // The cursor shown: the hand (true) or the arrow.
+    bool HandCursor() const { return form_->MouseCursor.Hand; }
     RandomSource& Random() { return random_; }
     std::string StartupError() const { return startupError_; }
 
@@ -91,6 +128,8 @@ private:
     std::filesystem::path folder_;
     RecordingMessageBoxes messages_;
     SilentMusicBox music_;
+    RecordingSFXPlayer sounds_;  // no sound device: looked up, never heard
+    std::vector<std::string> urls_;
     RandomSource random_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<TFormMain> form_;

@@ -1,0 +1,45 @@
+#pragma once
+// A check box of the options screen: frames 0/1 unchecked (normal/hovered),
+// 2/3 checked. Its hit rectangle reaches over the label printed beside it.
+// Only the last mouse move decides whether a click hits it.
+
+#include <functional>
+#include <string>
+
+namespace sagerun {
+
+class BackSurface;
+class ImageList;
+class TSFXPlayer;
+struct TMouseCursor;
+
+class TGameCheckBox {
+public:
+    BackSurface* DXDraw = nullptr;
+    const ImageList* DXImageList = nullptr;
+    TSFXPlayer* SFXPlayer = nullptr;
+    TMouseCursor* Cursor = nullptr;
+    int DXTimerInterval = 33;
+
+    std::string ImageName;
+    int Left = 0, Top = 0;
+    int Width = 30, Height = 15;
+    bool Checked = false;
+    std::string ClickSound = "Click";
+    std::function<void(TGameCheckBox& sender)> OnClick;
+
+    bool Hovered() const { return hovered_; }
+    bool Inside(int x, int y) const {
+        return x >= Left && x <= Left + Width && y >= Top && y <= Top + Height;
+    }
+    int CurrentFrame() const { return (Checked ? 2 : 0) + (hovered_ ? 1 : 0); }
+
+    void Draw();
+    void HoverAt(int x, int y);
+    void ClickAt(int button);
+
+private:
+    bool hovered_ = false;
+};
+
+}  // namespace sagerun

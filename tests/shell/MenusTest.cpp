@@ -1,0 +1,374 @@
+// The screens around the rounds, through the real game: the two menus, the
+// pause, the round's panel menu, the confirmations, the story link and the
+// start of the topic writer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "GameHarness.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+
+namespace {
+
+void ClickLink(GameHarness& game, const TGameLink& link) {
+    game.Click(link.Left + link.Width / 2, link.Top + link.Height / 2);
+}
+
+void HoverLink(GameHarness& game, const TGameLink& link) {
+    game.MouseMove(link.Left + link.Width / 2, link.Top + link.Height / 2);
+}
+
+// A round as far as the shell is concerned: the main game scene.
+void EnterRound(GameHarness& game, std::uint8_t mode = gmCareer) {
+    game.Form().GameMode = mode;
+    game.Form().Paused = false;
+    game.Form().GameScene.SetValue(gsMainGame);
+    game.Step(2);
+}
+
+void WriteExecutable(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    std::ofstream(file) << text;
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
+// The started program runs on its own; wait (a bounded while) for its mark.
+bool AppearsSoon(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
+}
+
+}  // namespace
+
+TEST(Menus, MenuToSecondMenuAndBack) {
+    GameHarness game;
+    auto& form = game.Form();
+    ASSERT_EQ(game.Scene(), gsMenu);
+    ClickLink(game, form.PlayNowLink);
+    EXPECT_EQ(game.Scene(), gsSecondMenu);
+    EXPECT_EQ(form.BackgroundPicture->FileName(), "Menu.dat");
+    game.Step(3);
+    ClickLink(game, form.Menu2BackLink);
+    EXPECT_EQ(game.Scene(), gsMenu);
+    game.Step(3);
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(Menus, SecondMenuChoosesTheGameMode) {
+    struct Case {
+        TGameLink TFormMain::*link;
+        std::uint8_t mode;
+        TGameSceneValues scene;
+    };
+    const Case cases[] = {{&TFormMain::LastBulletLink, gmLastBullet, gsLastBulletTopicSel},
+                          {&TFormMain::SinglePlayerModeLink, gmSinglePlayer, gsSingleTopicSel}};
+    for (const auto& c : cases) {
+        GameHarness game;
+        game.Form().GameScene.SetValue(gsSecondMenu);
+        ClickLink(game, game.Form().*c.link);
+        EXPECT_EQ(game.Form().GameMode, c.mode);
+        EXPECT_EQ(game.Scene(), c.scene);
+    }
+}
+
+TEST(Menus, LinkHoverSoundPlaysOnceOnEntering) {
+    GameHarness game;
+    auto& link = game.Form().PlayNowLink;
+    game.Sounds().Forget();
+    HoverLink(game, link);
+    game.MouseMove(link.Left + 2, link.Top + 2);
+    game.MouseMove(link.Left + link.Width, link.Top + link.Height);
+    EXPECT_EQ(game.Sounds().CountPlayed("Tik"), 1);
+    game.MouseMove(5, 5);
+    HoverLink(game, link);
+    EXPECT_EQ(game.Sounds().CountPlayed("Tik"), 2);
+}
+
+TEST(Menus, CursorIsTheHandOnlyOverALink) {
+    GameHarness game;
+    EXPECT_FALSE(game.HandCursor());
+    HoverLink(game, game.Form().OptionsLink);
+    EXPECT_TRUE(game.HandCursor());
+    game.MouseMove(5, 5);
+    EXPECT_FALSE(game.HandCursor());
+    // A link of another screen does not turn the cursor into the hand.
+    HoverLink(game, game.Form().PanelMenuLink);
+    EXPECT_FALSE(game.HandCursor());
+}
+
+TEST(Menus, ClickUnderADialogDoesNotReachTheMenu) {
+    GameHarness game;
+    game.Form().GameScene.SetValue(gsUserSelect);
+    game.Sounds().Forget();
+    for (TGameLink* link : {&game.Form().PlayNowLink, &game.Form().OptionsLink,
+                            &game.Form().QuitLink, &game.Form().HallOfFameLink}) {
+        ClickLink(game, *link);
+        EXPECT_EQ(game.Scene(), gsUserSelect) << link->ImageName;
+    }
+    EXPECT_TRUE(game.Sounds().Played.empty());
+    EXPECT_FALSE(game.HandCursor());
+}
+
+TEST(Menus, QuitTheGameConfirmation) {
+    GameHarness game;
+    auto& form = game.Form();
+    ClickLink(game, form.QuitLink);
+    ASSERT_EQ(game.Scene(), gsQuitProgConfirm);
+    EXPECT_EQ(form.PanelPicture->FileName(), "QuitProgConfirm.dat");
+    game.Step(2);
+    ClickLink(game, form.QuitProgCancelLink);
+    EXPECT_EQ(game.Scene(), gsMenu);
+    EXPECT_FALSE(game.Closed());
+    ClickLink(game, form.QuitLink);
+    ClickLink(game, form.QuitProgOKLink);
+    EXPECT_TRUE(game.Closed());
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(Menus, OptionsAndCreditsFromTheMenuReturnToTheMenu) {
+    GameHarness game;
+    auto& form = game.Form();
+    ClickLink(game, form.OptionsLink);
+    ASSERT_EQ(game.Scene(), gsOptions);
+    EXPECT_FALSE(form.OptionsFromPanel);
+    game.Step(2);
+    ClickLink(game, form.CreditsLink);
+    ASSERT_EQ(game.Scene(), gsCredits);
+    EXPECT_EQ(form.PanelPicture->FileName(), "Credits.dat");
+    game.Step(2);
+    ClickLink(game, form.CreditsDoneLink);
+    EXPECT_EQ(game.Scene(), gsMenu);
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(Pause, SpacePausesOnlyInARound) {
+    GameHarness game;
+    for (TGameSceneValues scene : {gsMenu, gsSecondMenu, gsOptions}) {
+        game.Form().GameScene.SetValue(scene);
+        game.Type(" ");
+        EXPECT_EQ(game.Scene(), scene);
+        EXPECT_FALSE(game.Form().Paused);
+    }
+    EnterRound(game);
+    game.Type(" ");
+    EXPECT_EQ(game.Scene(), gsPaused);
+    EXPECT_TRUE(game.Form().Paused);
+    EXPECT_TRUE(game.Music().Paused());
+    EXPECT_EQ(game.Form().PanelPicture->FileName(), "Black.dat");
+    game.Step(2);
+    game.Type(" ");
+    EXPECT_EQ(game.Scene(), gsMainGame);
+    EXPECT_FALSE(game.Form().Paused);
+    EXPECT_FALSE(game.Music().Paused());
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(Pause, LeavingTheRoundStopsItsLoopingSounds) {
+    GameHarness game;
+    EnterRound(game);
+    game.Sounds().Forget();
+    game.Type(" ");
+    const auto& stopped = game.Sounds().Stopped;
+    for (const char* loop : {"DynamiteWick", "TimeUp"})
+        EXPECT_NE(std::find(stopped.begin(), stopped.end(), loop), stopped.end()) << loop;
+}
+
+TEST(PanelMenu, BackReturnsToTheStateTheRoundWasIn) {
+    struct Case {
+        bool paused;
+        TGameSceneValues back;
+    };
+    for (const Case c : {Case{false, gsMainGame}, Case{true, gsPaused}}) {
+        GameHarness game;
+        auto& form = game.Form();
+        EnterRound(game);
+        if (c.paused) game.Type(" ");
+        ClickLink(game, form.PanelMenuLink);
+        ASSERT_EQ(game.Scene(), gsPanelMenu);
+        EXPECT_EQ(form.PanelPicture->FileName(), "GameMenu.dat");
+        EXPECT_EQ(form.GameMenuPauseLink.Visible(), !c.paused);
+        EXPECT_EQ(form.GameMenuUnpauseLink.Visible(), c.paused);
+        EXPECT_TRUE(form.Paused);
+        EXPECT_TRUE(game.Music().Paused());
+        game.Step(3);
+        ClickLink(game, form.GameMenuBackLink);
+        EXPECT_EQ(game.Scene(), c.back);
+        EXPECT_EQ(form.Paused, c.paused);
+        EXPECT_EQ(game.Music().Paused(), c.paused);
+        game.Step(2);
+        EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+    }
+}
+
+TEST(PanelMenu, PauseAndUnpauseLinks) {
+    GameHarness game;
+    auto& form = game.Form();
+    EnterRound(game);
+    ClickLink(game, form.PanelMenuLink);
+    ClickLink(game, form.GameMenuPauseLink);
+    EXPECT_EQ(game.Scene(), gsPaused);
+    EXPECT_TRUE(form.Paused);
+    game.Step(2);
+    ClickLink(game, form.PanelMenuLink);
+    ASSERT_EQ(game.Scene(), gsPanelMenu);
+    ClickLink(game, form.GameMenuUnpauseLink);
+    EXPECT_EQ(game.Scene(), gsMainGame);
+    EXPECT_FALSE(form.Paused);
+    EXPECT_FALSE(game.Music().Paused());
+}
+
+TEST(PanelMenu, OptionsAndCreditsReturnToTheRound) {
+    for (bool paused : {false, true}) {
+        GameHarness game;
+        auto& form = game.Form();
+        EnterRound(game);
+        if (paused) game.Type(" ");
+        ClickLink(game, form.PanelMenuLink);
+        ClickLink(game, form.GameMenuOptionsLink);
+        ASSERT_EQ(game.Scene(), gsOptions);
+        EXPECT_TRUE(form.OptionsFromPanel);
+        game.Step(2);
+        ClickLink(game, form.OptionsDoneLink);
+        EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
+
+        ClickLink(game, form.PanelMenuLink);
+        ClickLink(game, form.GameMenuOptionsLink);
+        ClickLink(game, form.CreditsLink);
+        ASSERT_EQ(game.Scene(), gsCredits);
+        game.Step(2);
+        ClickLink(game, form.CreditsDoneLink);
+        EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
+        EXPECT_EQ(form.Paused, paused);
+        EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+    }
+}
+
+TEST(PanelMenu, QuitConfirmation) {
+    struct Case {
+        std::uint8_t mode;
+        const char* panel;
+    };
+    for (const Case c : {Case{gmCareer, "QuitConfirmCareer.dat"}, Case{gmSinglePlayer, "QuitConfirm.dat"}}) {
+        GameHarness game;
+        auto& form = game.Form();
+        EnterRound(game, c.mode);
+        ClickLink(game, form.PanelMenuLink);
+        ClickLink(game, form.GameMenuQuitLink);
+        ASSERT_EQ(game.Scene(), gsQuitConfirm);
+        EXPECT_EQ(form.PanelPicture->FileName(), c.panel);
+        game.Step(2);
+        ClickLink(game, form.QuitCancelLink);
+        EXPECT_EQ(game.Scene(), gsMainGame);
+        EXPECT_FALSE(form.Paused);
+
+        ClickLink(game, form.PanelMenuLink);
+        ClickLink(game, form.GameMenuQuitLink);
+        ClickLink(game, form.QuitOKLink);
+        EXPECT_EQ(game.Scene(), gsMenu);
+        EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
+        EXPECT_FALSE(game.Music().Paused());
+        EXPECT_FALSE(game.Closed());
+        EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+    }
+}
+
+TEST(PanelMenu, FocusLossInARoundPausesAndStaysPaused) {
+    GameHarness game;
+    EnterRound(game);
+    game.FocusLost();
+    EXPECT_EQ(game.Scene(), gsPaused);
+    game.FocusGained();
+    EXPECT_EQ(game.Scene(), gsPaused);
+    EXPECT_TRUE(game.Music().Paused());
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(GuessButton, PressDragAndReleaseThroughTheRouting) {
+    GameHarness game;
+    auto& button = game.Form().GuessNowButton;
+    int clicks = 0;
+    button.OnClick = [&](TSpecialGameButton&) { ++clicks; };
+    EnterRound(game);
+    game.MouseMove(button.Left + 5, button.Top + 5);
+    EXPECT_TRUE(game.HandCursor());
+    game.MouseDown(button.Left + 5, button.Top + 5);
+    game.MouseMove(600, 100);
+    EXPECT_FALSE(game.HandCursor());
+    game.MouseUp(600, 100);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Story, ClickHereLinkComesBackAfterTenFrames) {
+    GameHarness game;
+    auto& form = game.Form();
+    form.ShowStoryPage(1);
+    ASSERT_EQ(game.Scene(), gsStory);
+    EXPECT_FALSE(form.ClickHereLink.Visible());
+    game.Step(9);
+    EXPECT_FALSE(form.ClickHereLink.Visible());
+    game.Step(1);
+    EXPECT_TRUE(form.ClickHereLink.Visible());
+    form.ShowStoryPage(2);
+    EXPECT_FALSE(form.ClickHereLink.Visible());
+    EXPECT_EQ(form.BackgroundPicture->FileName(), "Story2.dat");
+}
+
+TEST(GameObjects, EveryLinkStandsWhereItBelongsWithItsPicturesSize) {
+    GameHarness game;
+    auto& form = game.Form();
+    ASSERT_EQ(form.AllLinks.size(), 77u);
+    for (const TGameLink* link : form.AllLinks) {
+        const ImageItem* item = form.DXImageList1.TryFindImage(link->ImageName);
+        ASSERT_NE(item, nullptr) << link->ImageName;
+        EXPECT_EQ(link->Width, ImageWidth(*item)) << link->ImageName;
+        EXPECT_EQ(link->Height, ImageHeight(*item)) << link->ImageName;
+        EXPECT_EQ(link->SFXPlayer, form.SFXPlayer);
+    }
+    EXPECT_EQ(form.MusicCheckBox.Width, ImageWidth(form.DXImageList1.FindImage("CheckBox")) + 50);
+    EXPECT_EQ(form.GuessNowButton.Width, ImageWidth(form.DXImageList1.FindImage("GuessNowButton")));
+    EXPECT_TRUE(form.ContinueYesLink.NoInactiveImage);
+    EXPECT_FALSE(form.GameMenuUnpauseLink.Visible());
+}
+
+TEST(Quillbox, CancelLeavesTheGameAlone) {
+    GameHarness game;
+    game.Messages().ConfirmAnswer = false;
+    game.Form().StartQuillbox();
+    ASSERT_EQ(game.Messages().Questions.size(), 1u);
+    EXPECT_EQ(game.Messages().Questions[0], "Quit this game and run the Quillbox program?");
+    EXPECT_FALSE(game.Closed());
+    EXPECT_TRUE(game.Messages().Errors.empty());
+}
+
+TEST(Quillbox, YesStartsTheProgramAndClosesTheGame) {
+    HarnessOptions o;
+    o.Prepare = [](const fs::path& f) {
+        WriteExecutable(f / "TOPIC" / "Quillbox", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+    };
+    GameHarness game(o);
+    game.Messages().ConfirmAnswer = true;
+    game.Form().GameScene.SetValue(gsSingleTopicSel);
+    ClickLink(game, game.Form().MakeTopicLink);
+    EXPECT_TRUE(game.Closed());
+    EXPECT_TRUE(AppearsSoon(game.GameFolder() / "TOPIC" / "started"));
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST(Quillbox, AProgramThatCannotStartIsReportedAndTheGameStays) {
+    HarnessOptions o;
+    o.Prepare = [](const fs::path& f) { fs::remove(f / "TOPIC" / "Quillbox"); };
+    GameHarness game(o);
+    game.Messages().ConfirmAnswer = true;
+    game.Form().StartQuillbox();
+    EXPECT_FALSE(game.Closed());
+    ASSERT_EQ(game.Messages().Errors.size(), 1u);
+    EXPECT_NE(game.Messages().Errors[0].find("Quillbox"), std::string::npos);
+}
