@@ -141,6 +141,7 @@ void TFormMain::DrawMapFrame() {
 void TFormMain::DrawMainGameFrame() {
     BackgroundQuake->Step();
     Background.Draw(BackgroundQuake->OffsetX, BackgroundQuake->OffsetY);
+    PassiveSFX->Draw();
     GuessNowButton.Draw();
     PanelMenuLink.Draw();
     if (GameMode == gmLastBullet) DrawLinks({&LastBulletRestartLink, &LastBulletToMenuLink});

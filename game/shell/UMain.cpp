@@ -105,6 +105,10 @@ void TFormMain::CreateGameObjects() {
     AdsLink.OnLinkClick = [this](TAdsLink&) { OpenShortcut(Folders.game / "website.url"); };
     Guarded([this] { AdsLink.Prepare(); });
 
+    PassiveSFX = std::make_unique<TPassiveSFX>(*Host.Random);
+    PassiveSFX->SFXPlayer = SFXPlayer;
+    PassiveSFX->DXTimerInterval = DXTimerInterval;
+
     GameTitle = std::make_unique<TGameTitle>(*Host.Random);
     GameTitle->DXDraw = DXDraw1.get();
     GameTitle->DXImageList = &DXImageList1;

@@ -18,6 +18,7 @@
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
 #include "audio/MusicPlayer.hpp"
+#include "audio/PassiveSFXClass.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/BackgroundClass.hpp"
 #include "gfx/BackgroundQuakeClass.hpp"
@@ -179,6 +180,7 @@ public:
     TSFXPlayer* SFXPlayer = nullptr;  // the one sound player
     TMouseCursor MouseCursor;
     TAdsLink AdsLink;
+    std::unique_ptr<TPassiveSFX> PassiveSFX;  // the ambient sounds of a round's place
 
     // Links, by the screens that show them.
     TGameLink ClickHereLink, GameOverToMenuLink, GameOverRestartLink;

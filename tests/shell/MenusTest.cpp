@@ -372,3 +372,16 @@ TEST(Quillbox, AProgramThatCannotStartIsReportedAndTheGameStays) {
     ASSERT_EQ(game.Messages().Errors.size(), 1u);
     EXPECT_NE(game.Messages().Errors[0].find("Quillbox"), std::string::npos);
 }
+
+TEST(Sounds, TheRoundsPlaceIsHeardTenSecondsIntoTheRound) {
+    GameHarness game;
+    EnterRound(game);
+    game.Sounds().Forget();
+    game.Step(300);
+    EXPECT_TRUE(game.Sounds().Played.empty());
+    game.Step(10);
+    ASSERT_EQ(game.Sounds().Played.size(), 1u);
+    const std::string& ambient = game.Sounds().Played[0];
+    EXPECT_TRUE(ambient == "Horse" || ambient == "Train1") << ambient;
+    EXPECT_TRUE(game.Form().SFXPlayer->HasSound(ambient));
+}
