@@ -9,11 +9,12 @@ namespace sagerun {
 namespace {
 
 struct LinkPlace {
-    TGameLink TFormMain::*link;
+    TGameLink TFormMain::*link;  // null for a still link
     const char* image;
     int left, top;
     bool noInactiveImage = false;
     bool startsHidden = false;
+    TStillGameLink TFormMain::*still = nullptr;
 };
 
 // Links listed twice are distinct objects with the same picture.
@@ -35,8 +36,8 @@ const LinkPlace kLinkPlaces[] = {
     {&TFormMain::LastBulletHintOKLink, "OKLink", 283, 213},
     {&TFormMain::Menu2BackLink, "Menu2BackLink", 370, 444},
     {&TFormMain::CharacterSelBackLink, "CharacterSelBackLink", 20, 449},
-    {nullptr, "VsCompStillLink", -7, 194},
-    {nullptr, "VsHumanStillLink", -3, 253},
+    {nullptr, "VsCompStillLink", -7, 194, false, false, &TFormMain::VsCompStillLink},
+    {nullptr, "VsHumanStillLink", -3, 253, false, false, &TFormMain::VsHumanStillLink},
     {&TFormMain::RowdysCareerLink, "RowdysCareerLink", 337, 88},
     {&TFormMain::PlayNowLink, "PlayNowLink", 324, 174},
     {&TFormMain::LastBulletLink, "LastBulletLink", 308, 314},
@@ -110,11 +111,7 @@ void TFormMain::CreateLinks() {
         }
     };
     for (const LinkPlace& place : kLinkPlaces) {
-        TGameLink* link = nullptr;
-        if (place.link)
-            link = &(this->*place.link);
-        else
-            link = std::string(place.image) == "VsCompStillLink" ? &VsCompStillLink : &VsHumanStillLink;
+        TGameLink* link = place.link ? &(this->*place.link) : &(this->*place.still);
         link->DXDraw = DXDraw1.get();
         link->DXImageList = &DXImageList1;
         link->SFXPlayer = SFXPlayer;

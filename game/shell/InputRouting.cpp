@@ -81,6 +81,13 @@ void TFormMain::FormKeyPress(char c) {
         case gsPaused:
             if (c == ' ' && Paused) ResumeGame();
             break;
+        // Esc does what the dialog's cancel link does.
+        case gsAddPlayer:
+            if (c == 27 && CancelNameLink.OnClick) CancelNameLink.OnClick(CancelNameLink);
+            break;
+        case gsGuessNow:
+            if (c == 27 && GuessNowCancelLink.OnClick) GuessNowCancelLink.OnClick(GuessNowCancelLink);
+            break;
         default: break;
     }
 }
