@@ -51,6 +51,7 @@ Parts:
   CHANNEL | notes ... |                 notes of a melody (or bass) channel
   CHANNEL style=STYLE                   another style for this part
   CHANNEL rest                          the channel is silent in this part
+  CHANNEL x..o..x.                      another rhythm for a drums channel
   CHANNEL =INSTRUMENT                   another instrument for this part
   CHANNEL like=OTHER [shift=N] [below=KEY]
                                         the notes of OTHER, N semitones higher,
@@ -581,6 +582,10 @@ def bass_fifth(chord):
     return fifth if fifth <= 52 else fifth - 12
 
 
+def is_rhythm(word):
+    return all(c in "Xxo-." for c in word)
+
+
 def render_part(sc, part, speed):
     br = bar_rows(sc)
     beats = chord_per_beat(sc, part)
@@ -593,7 +598,7 @@ def render_part(sc, part, speed):
             continue
         if "|" not in words:
             for w in words:
-                if w != "rest" and not w.startswith("style=") and not w.startswith("="):
+                if w != "rest" and not w.startswith("style=") and not w.startswith("=") and not is_rhythm(w):
                     raise ScoreError("part %s, %s: notes need bar lines" % (part["name"], ch))
             continue
         toks = tokenize_notes(words)
@@ -636,6 +641,8 @@ def render_part(sc, part, speed):
                 silent = True
             elif w.startswith("style="):
                 style = w[6:]
+            elif is_rhythm(w) and ch["role"] == "drums":
+                style = w
             elif w.startswith("=") and ch["name"] not in written:
                 inst = w[1:]
         if inst not in sc.instruments:

@@ -88,6 +88,7 @@ void TMusicBox::LoadTracks() {
         try {
             std::unique_ptr<openmpt::module, ModuleDeleter> mod(new openmpt::module(bytes, QuietLog()));
             mod->set_repeat_count(PlaysOnce(n) ? 0 : -1);
+            mod->set_render_param(openmpt::module::RENDER_MASTERGAIN_MILLIBEL, kMasterGainMillibel);
             fresh[n].title = mod->get_metadata("title");
             fresh[n].duration = mod->get_duration_seconds();
             fresh[n].module = std::move(mod);

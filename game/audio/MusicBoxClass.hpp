@@ -37,6 +37,10 @@ public:
     static bool PlaysOnce(int track);
     // Length of the fade at the end of a once-only track.
     static constexpr double kEndFadeSeconds = 0.25;
+    // The decoder's output gain for every track: the modules are mixed with
+    // headroom for many channels, and this brings them to a listening level
+    // (about -20 dBFS RMS, peaks near -2 dBFS) at Volume 100.
+    static constexpr int kMasterGainMillibel = 400;
 
     // The box installs its hook on the device's mixer when the device is open
     // at the time tracks are loaded or started.
