@@ -111,8 +111,9 @@ void TMusicBox::LoadTracks() {
 }
 
 void TMusicBox::EnsureHook() {
-    if (hooked_ && !device_.IsOpen()) hooked_ = false;  // the device was closed under us
-    if (hooked_ || !device_.IsOpen()) return;
+    // Installed again at every start: the device may have been closed and
+    // opened since, and setting the hook is cheap.
+    if (!device_.IsOpen()) return;
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) {
@@ -124,12 +125,15 @@ void TMusicBox::EnsureHook() {
         rate_ = rate;
         channels_ = channels;
     }
+    // Not under mutex_: the mixer holds its own lock while it calls MixInto.
     Mix_HookMusic(&TMusicBox::HookCallback, this);
     hooked_ = true;
 }
 
 void TMusicBox::RemoveHook() {
-    if (hooked_ && device_.IsOpen()) Mix_HookMusic(nullptr, nullptr);
+    // Also when the device is closed by now, so that a later mixer never
+    // calls into a box that is gone.
+    if (hooked_) Mix_HookMusic(nullptr, nullptr);
     hooked_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the game asks of its music: the music box implements this. Until the
-// music box is built, SilentMusicBox keeps the same bookkeeping without sound.
+// What the game asks of its music. TMusicBox (MusicBoxClass.hpp) plays it;
+// SilentMusicBox keeps the same bookkeeping without any sound, for tests and
+// tools that run the game without music.
 
 namespace sagerun {
 
