@@ -94,6 +94,9 @@ public:
     // the handler, its text is shown, and the game carries on.
     void Guarded(const std::function<void()>& handler);
 
+    // Makes sound, music, volumes and the display mode follow Options.
+    void ApplyOptions();
+
     // Display modes.
     void ToggleFullScreen();
     void SetFullScreen(bool on);
@@ -219,7 +222,6 @@ public:
 private:
     void InitGameState();
     void CreateGameObjects();
-    void ApplyOptions();
     void StartSplash();
     void Timer1Timer(TTimer& sender);
     void DrawMenuFrame();

@@ -385,3 +385,20 @@ TEST(Sounds, TheRoundsPlaceIsHeardTenSecondsIntoTheRound) {
     EXPECT_TRUE(ambient == "Horse" || ambient == "Train1") << ambient;
     EXPECT_TRUE(game.Form().SFXPlayer->HasSound(ambient));
 }
+
+TEST(Sounds, TheOptionsSetMuteAndVolume) {
+    struct Case {
+        bool sound;
+        int position, volume;
+    };
+    GameHarness game;
+    EXPECT_EQ(game.Form().SFXPlayer, &game.Sounds());
+    for (const Case c : {Case{true, 7, 100}, Case{false, 1, 14}, Case{true, 4, 57}}) {
+        game.Form().Options.Sound = c.sound;
+        game.Form().Options.SFXVolume = c.position;
+        game.Form().ApplyOptions();
+        EXPECT_EQ(game.Sounds().Mute, !c.sound);
+        EXPECT_EQ(game.Sounds().Volume, c.volume) << c.position;
+        EXPECT_TRUE(game.Sounds().HasSound("Tik"));
+    }
+}
