@@ -10,7 +10,8 @@ the same score always gives the same bytes.
 
 Score files
 -----------
-A word starting with '#' starts a comment (f#4 is a note).  Header lines (any order, before the first part):
+A word starting with '#' starts a comment (the '#' inside f#4 does not).
+Header lines, in any order, before the first part:
 
   title NAME            module title (the game checks it to tell tracks apart)
   tempo BPM             beats per minute
@@ -31,7 +32,8 @@ snare from noise), snare, woodblock, shaker, tom.
 
 Roles and styles:
   melody   plays the notes written in the parts.  key art=1 releases every note
-           one tick before the next one (bowed or blown phrasing).
+           one tick before the next one (bowed or blown phrasing).  With
+           style=arp or style=roll in a part it picks the chords instead.
   bass     follows the chords: boom (root and fifth), walk (a note every beat
            with an approach to the next chord), root (root at every change),
            pump (root on every half beat), none; or notes written in a part.
@@ -53,9 +55,10 @@ Parts:
   CHANNEL rest                          the channel is silent in this part
   CHANNEL x..o..x.                      another rhythm for a drums channel
   CHANNEL =INSTRUMENT                   another instrument for this part
-  CHANNEL like=OTHER [shift=N] [below=KEY]
-                                        the notes of OTHER, N semitones higher,
-                                        or a diatonic third below in KEY major
+                                        (inside a notes line: from there on)
+  CHANNEL like=OTHER [below=KEY] [shift=N]
+                                        the notes of OTHER, a diatonic third
+                                        below in KEY major, then N semitones up
   end
 
 Every bar line '|' is checked: a bar holds exactly meter x grid rows, and the
@@ -67,6 +70,37 @@ Bb...) with '', m, 7, m7, maj7, 6, dim or sus4.
 
   order intro |: A B A2 B2          parts in play order; a looped track returns
                                     to the part after '|:' (default the first)
+
+A small example (two bars of "Skip to My Lou"):
+
+  title Demo
+  tempo 120
+  play once
+  instrument fid fiddle vol=40 vib=8
+  instrument gtr guitar vol=26
+  instrument bas bass vol=50
+  channel mel  melody fid art=1
+  channel bass bass   bas boom
+  channel c1   chord  gtr offbeat
+  channel c2   chord  gtr offbeat
+  channel c3   chord  gtr offbeat
+  part A
+  chords | G . . . | D7 . G . |
+  mel    | b4.4 g4 b4.2 b4 d5.4 | a4.2 b4 a4 f#4 g4.8 |
+  end
+  order A
+
+The module
+----------
+Fast Tracker 2 format, 16-bit samples, linear frequency table.  One channel per
+`channel` line plus a control channel that sets the tempo at the start of every
+part, so a loop or a jump always plays at the right speed.  One instrument per
+`instrument` line, each with one synthesised sample tuned so that every note
+plays at its true pitch; fiddle and harmonica loop a whole number of cycles and
+have an attack-sustain envelope and an automatic vibrato; plucked voices decay
+by themselves and fade out quickly when released.  A looped track sets the
+restart position to the part after '|:'; the note tails ring on across the
+loop, so it has no seam.
 """
 
 import math
