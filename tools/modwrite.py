@@ -65,7 +65,8 @@ Every bar line '|' is checked: a bar holds exactly meter x grid rows, and the
 chords line and every written line fill the whole part.  Notes: c4, f#3, bb5
 (octave 4 holds middle C), r a release (silence), _ a hold (the note goes on).
 '.N' after a token sets its length in rows, and the length carries on to the
-following tokens; ':V' sets its volume 0..64.  Chord symbols: a root (C, F#,
+following tokens; ':V' sets its volume 0..64 (otherwise a note between the
+beats plays a little softer than one on a beat).  Chord symbols: a root (C, F#,
 Bb...) with '', m, 7, m7, maj7, 6, dim or sus4.
 
   order intro |: A B A2 B2          parts in play order; a looped track returns
@@ -616,6 +617,14 @@ def bass_fifth(chord):
     return fifth if fifth <= 52 else fifth - 12
 
 
+OFFBEAT = 0.82
+
+
+def inst_volume(sc, index):
+    inst = sc.instruments[sc.inst_order[index - 1]]
+    return max(0, min(64, int(round(inst["vol"] * sc.gain))))
+
+
 def is_rhythm(word):
     return all(c in "Xxo-." for c in word)
 
@@ -706,6 +715,9 @@ def render_part(sc, part, speed):
                     idx = sc.instruments[val]["index"]
                     continue
                 if kind == "note":
+                    if vol is None and row % sc.grid:
+                        # notes between the beats a little softer than those on them
+                        vol = int(round(inst_volume(sc, idx) * OFFBEAT))
                     put(row, val, vol, _idx=idx)
                     if art and n > 1 and row + n - 1 < rows:
                         c = grid[row + n - 1][ci]
@@ -888,7 +900,7 @@ def instrument_block(sc, inst, speed, ticks_per_sec):
         delta += struct.pack("<H", d)
         prev = v
     sustained = inst["kind"] in SUSTAINED
-    vol = max(0, min(64, int(round(inst["vol"] * sc.gain))))
+    vol = inst_volume(sc, inst["index"])
     name = inst["name"].encode()[:22].ljust(22, b"\0")
     env = [0] * 24
     npts, vtype, sustain = 0, 0, 0
