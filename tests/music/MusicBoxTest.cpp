@@ -203,6 +203,8 @@ TEST_F(MusicBoxTest, KeepsTheSameBookkeepingAsTheSilentStandIn) {
         {"menu", [](MusicPlayer& m) { m.PlayTrack(mkMenu); }},
         {"menu again", [](MusicPlayer& m) { m.PlayTrack(mkMenu); }},
         {"pause", [](MusicPlayer& m) { m.PauseMusic(); }},
+        {"menu while paused", [](MusicPlayer& m) { m.PlayTrack(mkMenu); }},
+        {"pause again", [](MusicPlayer& m) { m.PauseMusic(); }},
         {"round", [](MusicPlayer& m) { m.PlayTrack(mkFancyBar); }},
         {"mute", [](MusicPlayer& m) { m.SetMute(true); }},
         {"resume while muted", [](MusicPlayer& m) { m.ResumeMusic(); }},
