@@ -39,11 +39,11 @@ public:
     static constexpr double kEndFadeSeconds = 0.25;
     // The decoder's output gain for every track: the modules are mixed with
     // headroom for many channels, and this brings them to a listening level
-    // (about -20 dBFS RMS, peaks near -2 dBFS) at Volume 100.
+    // (about -17 to -20 dBFS RMS, peaks below -1.5 dBFS) at Volume 100.
     static constexpr int kMasterGainMillibel = 400;
 
-    // The box installs its hook on the device's mixer when the device is open
-    // at the time tracks are loaded or started.
+    // The box sets its hook on the device's mixer whenever tracks are loaded
+    // or a track is started while the device is open.
     explicit TMusicBox(AudioDevice& device);
     // The same, then SetPath(folder).
     TMusicBox(AudioDevice& device, const std::filesystem::path& folder);
