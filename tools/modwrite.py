@@ -194,7 +194,7 @@ def _additive_loop(partials, length):
     table = [math.sin(2 * math.pi * i / length) for i in range(length)]
     out = [0.0] * length
     for cycles, amp, phase in partials:
-        off = int(phase / (2 * math.pi) * length)
+        off = int((phase % (2 * math.pi)) / (2 * math.pi) * length)
         for i in range(length):
             out[i] += amp * table[(cycles * i + off) % length]
     return out
@@ -205,7 +205,10 @@ def _bump(f, centre, width):
 
 
 def voice_fiddle(rng):
-    length, k = 4410, 44  # 440 Hz
+    # One second of tone, so the bow can move: every partial swells and ebbs a
+    # little at a few hertz (sidebands a whole number of hertz away, so the
+    # loop still closes exactly).
+    length, k = SR, 440
     f0 = SR * k / length
     partials = []
     h = 1
@@ -213,10 +216,17 @@ def voice_fiddle(rng):
         f = h * f0
         body = 0.45 + 0.9 * _bump(f, 1100, 450) + 0.7 * _bump(f, 2900, 900) + 0.3 * _bump(f, 450, 150)
         rolloff = 1.0 / (1.0 + (f / 4500.0) ** 4)
-        partials.append((k * h, body * rolloff / h, rng.uniform(0, 2 * math.pi)))
+        amp = body * rolloff / h
+        phase = rng.uniform(0, 2 * math.pi)
+        partials.append((k * h, amp, phase))
+        m = rng.choice((2, 3, 5))
+        depth = 0.12 + 0.1 * min(1.0, h / 10.0)
+        side = rng.uniform(0, 2 * math.pi)
+        partials.append((k * h + m, amp * depth / 2, phase + side))
+        partials.append((k * h - m, amp * depth / 2, phase - side))
         h += 1
     x = _normalise(_additive_loop(partials, length))
-    return x * 2, f0, (length, length)
+    return x, f0, (0, length)
 
 
 def voice_harmonica(rng):
