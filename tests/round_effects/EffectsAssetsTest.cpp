@@ -1,0 +1,170 @@
+// The effects' pictures in the built game folder: every image the fuse, the
+// dynamite, the captions, the scores, the explosions and the bullets draw is
+// in "Data-G" with enough frames, and playing them against the real
+// catalogue never asks for a missing image. The flash pictures are in DATA.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RandomSource.hpp"
+#include "gfx/BackSurface.hpp"
+#include "gfx/ImageList.hpp"
+#include "round/BigExplosionClass.hpp"
+#include "round/BottleScoreClass.hpp"
+#include "round/BulletClass.hpp"
+#include "round/ComboInfoClass.hpp"
+#include "round/DynamiteClass.hpp"
+#include "round/DynamiteTimerClass.hpp"
+#include "round/ExplosionFlashClass.hpp"
+#include "round/ScreenCommentClass.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ImageNeed {
+    const char* name;
+    int frames;  // at least this many
+};
+
+const ImageNeed kEffectImages[] = {
+    {"DynamiteTimer", 1},
+    {"DynamiteTimerWick", 250},  // one pattern per pixel column
+    {"DynamiteTimerSparks", 4},
+    {"DynamiteDanger", 2},
+    {"Dynamite", 4},
+    {"RowdyExplosion", 10},
+    {"AimingCursor", 5},
+    {"BottleScore", 3},
+    {"ComboTexts", 4},
+    {"Bullet", 1},
+    {"CommentGoRowdy", 1},
+    {"CommentYouLost", 1},
+    {"CommentYeehaa", 1},
+    {"CommentPerfect", 1},
+    {"CommentGameOver", 1},
+    {"CommentYouMissed", 1},
+    {"CommentYouWon", 1},
+    {"CommentGetReady", 1},
+    {"CommentCharWins", 5},  // one per character type
+    {"CommentShowtime", 1},
+    {"CommentTimeUp", 1},
+    {"CommentLevelUp", 1},
+    {"CommentFinalMatch", 1},
+    {"CommentLastBullet", 1},
+    {"CommentBonusReward", 1},
+    {"CommentLevelClear", 1},
+    {"CommentLevelText", 1},
+    {"CommentLevelNum", 10},  // digits 0..9
+    {"CommentTurnRowdy", 1},
+    {"CommentTurnMexican", 1},
+    {"CommentTurnOldman", 1},
+    {"CommentTurnIndian", 1},
+    {"CommentTurnBoss", 1},
+};
+
+class EffectsAssets : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_Init(SDL_INIT_VIDEO);
+        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
+    }
+    static ImageList images;
+    BackSurface surface{""};
+};
+ImageList EffectsAssets::images;
+
+}  // namespace
+
+TEST_F(EffectsAssets, EveryEffectImageIsInTheCatalogue) {
+    for (const auto& need : kEffectImages) {
+        const ImageItem* item = images.TryFindImage(need.name);
+        ASSERT_NE(item, nullptr) << "missing image " << need.name;
+        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
+    }
+    // The wick is built from one-pixel columns.
+    if (const ImageItem* wick = images.TryFindImage("DynamiteTimerWick")) {
+        EXPECT_EQ(ImageWidth(*wick), 1);
+    }
+}
+
+TEST_F(EffectsAssets, EveryEffectDrawsFromTheRealCatalogue) {
+    RandomSource random(5);
+
+    TDynamiteTimer fuse;
+    fuse.DXDraw = &surface;
+    fuse.DXImageList = &images;
+    fuse.Left = 26;
+    fuse.Top = 6;
+    fuse.Time = 40000;
+    fuse.ResetFuse();
+    for (int i = 0; i < 1300; ++i) ASSERT_NO_THROW(fuse.Draw()) << "fuse frame " << i;
+
+    TDynamite dynamite;
+    dynamite.DXDraw = &surface;
+    dynamite.DXImageList = &images;
+    dynamite.SetAiming(true);
+    dynamite.MoveCursor(250, 80);
+    for (int i = 0; i < 10; ++i) ASSERT_NO_THROW(dynamite.Draw());
+    dynamite.ClickAt(250, 80, SDL_BUTTON_LEFT);
+    dynamite.SetAiming(false);
+    dynamite.Launch();
+    for (int i = 0; i < 30; ++i) ASSERT_NO_THROW(dynamite.Draw());
+
+    TScreenComment comment(random);
+    comment.DXDraw = &surface;
+    comment.DXImageList = &images;
+    comment.SingleLevelNum = 1234567890;
+    for (int kind = 1; kind <= TScreenComment::kKinds; ++kind) {
+        comment.ClearComment();
+        comment.ShowComment(TScreenComment::TCommentKind(kind));
+        for (int i = 0; i < 80; ++i) ASSERT_NO_THROW(comment.Draw()) << "caption " << kind;
+    }
+    for (auto type : {TVersusCharTypes::chRowdy, TVersusCharTypes::chMexican,
+                      TVersusCharTypes::chIndian, TVersusCharTypes::chOldman,
+                      TVersusCharTypes::chBoss}) {
+        comment.P1CharType = type;
+        comment.ClearComment();
+        comment.ShowComment(TScreenComment::ckP1Wins);
+        for (int i = 0; i < 10; ++i) ASSERT_NO_THROW(comment.Draw());
+    }
+
+    TBottleScore score(random);
+    score.DXDraw = &surface;
+    score.DXImageList = &images;
+    for (char c : std::string("EDZ")) score.ShowBottleScore(1, 3, c), score.Draw();
+    TComboInfo combo;
+    combo.DXDraw = &surface;
+    combo.DXImageList = &images;
+    for (int i = 0; i < 12; ++i) {
+        combo.ComboHit();
+        ASSERT_NO_THROW(combo.Draw());
+    }
+
+    TBigExplosion blast;
+    blast.DXDraw = &surface;
+    blast.DXImageList = &images;
+    blast.ExplodeAt(218, 46);
+    for (int i = 0; i < 12; ++i) ASSERT_NO_THROW(blast.Draw());
+
+    TBullet bullets;
+    bullets.DXDraw = &surface;
+    bullets.DXImageList = &images;
+    bullets.Left = 498;
+    bullets.Top = 326;
+    for (int i = 0; i < 40; ++i) ASSERT_NO_THROW(bullets.Draw());
+}
+
+TEST_F(EffectsAssets, FlashPicturesAreInTheDataFolder) {
+    for (const char* name : {"ExpFlash.dat", "MineFlash.dat"}) {
+        TExplosionFlash flash;
+        flash.DataDir = fs::path(SAGERUN_GAME_DIR) / "DATA";
+        ASSERT_NO_THROW(flash.SetImageName(name)) << name;
+        EXPECT_GT(flash.FlashPicture().Width(), 0) << name;
+    }
+}
