@@ -1,7 +1,8 @@
 // The effects' pictures in the built game folder: every image the fuse, the
 // dynamite, the captions, the scores, the explosions and the bullets draw is
 // in "Data-G" with enough frames, and playing them against the real
-// catalogue never asks for a missing image. The flash pictures are in DATA.
+// catalogue never asks for a missing image. The flash pictures are in DATA,
+// the sounds they play in "Data-S".
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "RandomSource.hpp"
+#include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
 #include "round/BigExplosionClass.hpp"
@@ -20,6 +22,7 @@
 #include "round/DynamiteClass.hpp"
 #include "round/DynamiteTimerClass.hpp"
 #include "round/ExplosionFlashClass.hpp"
+#include "round/ScoreClass.hpp"
 #include "round/ScreenCommentClass.hpp"
 
 using namespace sagerun;
@@ -167,4 +170,16 @@ TEST_F(EffectsAssets, FlashPicturesAreInTheDataFolder) {
         ASSERT_NO_THROW(flash.SetImageName(name)) << name;
         EXPECT_GT(flash.FlashPicture().Width(), 0) << name;
     }
+}
+
+TEST(EffectsSounds, EverySoundOfTheEffectsIsInTheSoundCatalogue) {
+    TSFXPlayer player;  // no device: sounds are looked up, never heard
+    player.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-S");
+    TDynamiteTimer fuse;
+    TDynamite dynamite;
+    TBigExplosion blast;
+    TScore score;
+    for (const std::string& name : {fuse.TimeUpSound, dynamite.DynamiteWickSound,
+                                    dynamite.ExplodeSound, blast.ExplodeSound, score.TickSound})
+        EXPECT_TRUE(player.HasSound(name)) << name;
 }
