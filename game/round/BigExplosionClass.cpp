@@ -29,7 +29,9 @@ void TBigExplosion::ExplodeLater(int x, int y, int delay) {
     scheduled_ = true;
 }
 
-void TBigExplosion::CancelPending() { scheduled_ = false; }
+void TBigExplosion::CancelPending() {
+    scheduled_ = false;
+}
 
 void TBigExplosion::Reset() {
     scheduled_ = false;

@@ -12,7 +12,7 @@ class ImageList;
 class TSFXPlayer;
 
 class TBigExplosion {
-public:
+   public:
     TBigExplosion() = default;
 
     BackSurface* DXDraw = nullptr;
@@ -38,7 +38,7 @@ public:
     // Pattern drawn in the last frame (-1: none).
     int LastPattern() const { return lastPattern_; }
 
-private:
+   private:
     int x_ = 0, y_ = 0;
     bool running_ = false;
     int step_ = 0;

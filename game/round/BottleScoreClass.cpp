@@ -19,12 +19,21 @@ int TBottleScore::LetterPoints(char letter) {
     const char c = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
     if (c < 'A' || c > 'Z') return 1;
     switch (c) {
-        case 'A': case 'E': case 'I': case 'O': case 'U':
-            return 1;
-        case 'F': case 'J': case 'K': case 'Q': case 'V': case 'W': case 'X': case 'Y': case 'Z':
-            return 3;
-        default:
-            return 2;
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'O':
+        case 'U': return 1;
+        case 'F':
+        case 'J':
+        case 'K':
+        case 'Q':
+        case 'V':
+        case 'W':
+        case 'X':
+        case 'Y':
+        case 'Z': return 3;
+        default: return 2;
     }
 }
 

@@ -14,7 +14,7 @@ class BackSurface;
 class ImageList;
 
 class TBottleScore {
-public:
+   public:
     static constexpr int kCells = 16;
 
     struct TScoreSlot {
@@ -52,7 +52,7 @@ public:
     const TScoreSlot& Slot(int row, int position) const;
     int ActiveCount() const;
 
-private:
+   private:
     RandomSource& random_;
     TScoreSlot slots_[2][kCells];
 };

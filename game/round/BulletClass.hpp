@@ -13,7 +13,7 @@ class BackSurface;
 class ImageList;
 
 class TBullet {
-public:
+   public:
     TBullet() = default;
 
     BackSurface* DXDraw = nullptr;
@@ -24,7 +24,7 @@ public:
     int MaxCount = 6;          // bullets given by Reload; slots drawn
     int StandardMaxCount = 6;  // the mode's MaxCount before the short-phrase bonus
     std::string BulletImg = "Bullet";
-    int Left = 0, Top = 0;     // first slot
+    int Left = 0, Top = 0;  // first slot
     int BulletsGap = 15;
     int UpdateInterval = 150;  // ms per step of the shown count
     bool Visible = true;
@@ -43,7 +43,7 @@ public:
     int FirstShownSlot() const;
     int SlotX(int k) const { return Left + (k - 1) * BulletsGap; }
 
-private:
+   private:
     int shown_ = 0;
     int updateTimer_ = 0;
 };

@@ -25,7 +25,9 @@ void TComboInfo::ComboHit() {
     nextSlot_ = 1 - nextSlot_;
 }
 
-void TComboInfo::ComboBreak() { hits_ = 0; }
+void TComboInfo::ComboBreak() {
+    hits_ = 0;
+}
 
 void TComboInfo::ClearCombo() {
     hits_ = 0;

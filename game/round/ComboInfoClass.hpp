@@ -11,7 +11,7 @@ class BackSurface;
 class ImageList;
 
 class TComboInfo {
-public:
+   public:
     struct TComboSlot {
         int Kind = 0;  // 0 off, 1..4 praise text
         int X = 0, Y = 0;
@@ -43,7 +43,7 @@ public:
     // The slot (1 or 2) the next text will use.
     int NextSlot() const { return nextSlot_ + 1; }
 
-private:
+   private:
     int hits_ = 0;
     TComboSlot slots_[2];
     int nextSlot_ = 0;

@@ -23,7 +23,9 @@ double Approach(double pos, double step, int target) {
     return pos;
 }
 
-int Round(double v) { return int(std::lround(v)); }
+int Round(double v) {
+    return int(std::lround(v));
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ void TDynamite::Draw() {
         if (++cursorStep_ > int(kCursorSteps.size())) cursorStep_ = 1;
         cursorPattern_ = FrameFromOne(kCursorSteps[cursorStep_ - 1]);
         if (DXDraw && DXImageList) {
-            const SDL_Rect r{cursor_.x - CursorWidth / 2, cursor_.y - CursorHeight / 2,
-                             CursorWidth, CursorHeight};
+            const SDL_Rect r{cursor_.x - CursorWidth / 2, cursor_.y - CursorHeight / 2, CursorWidth,
+                             CursorHeight};
             BlendFrame(DXDraw->Surface(), DXImageList->FindImage(AimingCursorImg), r,
                        cursorPattern_, kCursorAlpha);
         }

@@ -18,7 +18,7 @@ class ImageList;
 class TSFXPlayer;
 
 class TDynamite {
-public:
+   public:
     static constexpr SDL_Point kStart{388, 162};  // where every flight starts
 
     TDynamite() = default;
@@ -28,7 +28,7 @@ public:
     TSFXPlayer* SFXPlayer = nullptr;
     int DXTimerInterval = 33;
 
-    std::string DynamiteImg = "Dynamite";          // spin "1234" in flight
+    std::string DynamiteImg = "Dynamite";  // spin "1234" in flight
     std::string ExplosionImg = "RowdyExplosion";
     std::string AimingCursorImg = "AimingCursor";  // "12345432", blended 220
     std::string ExplodeSound = "Explode";
@@ -73,7 +73,7 @@ public:
     int StickPattern() const { return stickPattern_; }
     int CursorPattern() const { return cursorPattern_; }
 
-private:
+   private:
     void Put(const std::string& image, int x, int y, int pattern);
 
     bool aiming_ = false;

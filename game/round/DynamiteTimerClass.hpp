@@ -22,7 +22,7 @@ class ImageList;
 class TSFXPlayer;
 
 class TDynamiteTimer {
-public:
+   public:
     TDynamiteTimer() = default;
 
     BackSurface* DXDraw = nullptr;
@@ -31,12 +31,12 @@ public:
     int DXTimerInterval = 33;  // ms burnt per frame
 
     int Left = 0, Top = 0;
-    int Time = 120000;     // full length of the fuse in ms; applied by ResetFuse
-    bool Paused = false;   // the fuse does not burn but still draws
-    bool Visible = true;   // a hidden fuse neither burns nor draws, and is silent
+    int Time = 120000;    // full length of the fuse in ms; applied by ResetFuse
+    bool Paused = false;  // the fuse does not burn but still draws
+    bool Visible = true;  // a hidden fuse neither burns nor draws, and is silent
 
-    std::string DynamiteImg = "DynamiteTimer";   // the stick, pattern 0
-    std::string WickImg = "DynamiteTimerWick";   // one pattern per pixel column
+    std::string DynamiteImg = "DynamiteTimer";  // the stick, pattern 0
+    std::string WickImg = "DynamiteTimerWick";  // one pattern per pixel column
     int WickAdjustX = 43, WickAdjustY = 4;
     int WickLength = 250;  // pixels at full time
     std::string SparksImg = "DynamiteTimerSparks";
@@ -74,7 +74,7 @@ public:
     // The wick length in pixels for a remaining time.
     int WickPixelsFor(int remaining) const;
 
-private:
+   private:
     void Put(const std::string& image, int x, int y, int pattern);
 
     int remaining_ = 120000;

@@ -12,7 +12,7 @@ namespace sagerun {
 class BackSurface;
 
 class TExplosionFlash {
-public:
+   public:
     TExplosionFlash() = default;
 
     BackSurface* DXDraw = nullptr;
@@ -33,7 +33,7 @@ public:
     bool Shown() const { return shown_; }
     const Picture& FlashPicture() const { return picture_; }
 
-private:
+   private:
     std::string imageName_;
     Picture picture_;
     bool started_ = false;

@@ -9,16 +9,22 @@
 
 namespace sagerun {
 
-void TScore::SetValueNow(int v) { value_ = target_ = v; }
+void TScore::SetValueNow(int v) {
+    value_ = target_ = v;
+}
 
 void TScore::CountTo(int v) {
     target_ = std::max(0, v);
     syncPending_ = true;
 }
 
-void TScore::ClearValue() { value_ = target_ = 0; }
+void TScore::ClearValue() {
+    value_ = target_ = 0;
+}
 
-void TScore::SkipToTarget() { value_ = target_; }
+void TScore::SkipToTarget() {
+    value_ = target_;
+}
 
 int TScore::DigitX(int k, int n) const {
     int shift = 0;

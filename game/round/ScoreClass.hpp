@@ -14,7 +14,7 @@ class ImageList;
 class TSFXPlayer;
 
 class TScore {
-public:
+   public:
     TScore() = default;
 
     BackSurface* DXDraw = nullptr;
@@ -25,12 +25,12 @@ public:
     std::string ImageName;  // pattern d = digit d; pattern 10 is a currency sign for callers
     int Left = 0, Top = 0;
     int NumberWidth = 15, NumberHeight = 23;
-    int Digits = 5;          // places the centring is computed for
+    int Digits = 5;  // places the centring is computed for
     bool CenterAlign = true;
-    int Increment = 2;       // units per frame
+    int Increment = 2;  // units per frame
     bool PlayTickSound = false;
     std::string TickSound = "Tik";
-    bool Visible = true;     // an invisible display neither counts nor draws
+    bool Visible = true;  // an invisible display neither counts nor draws
 
     std::function<void(TScore&)> OnSyncedToTargetValue;
 
@@ -46,7 +46,7 @@ public:
     // Left edge of the k-th character (k from 1) for a number of n characters.
     int DigitX(int k, int n) const;
 
-private:
+   private:
     int value_ = 0;
     int target_ = 0;
     bool syncPending_ = false;

@@ -31,10 +31,8 @@ bool TScreenComment::HasEndEvent(TCommentKind kind) {
         case ckLevelUp:
         case ckFinalMatch:
         case ckLevelClear:
-        case ckSingleLevelInfo:
-            return true;
-        default:
-            return false;
+        case ckSingleLevelInfo: return true;
+        default: return false;
     }
 }
 
@@ -188,8 +186,7 @@ void TScreenComment::Draw() {
                     OnSingleLevelInfoFinished(*this);
             }
             break;
-        case cpIdle:
-            break;
+        case cpIdle: break;
     }
     if (kind_ == ckNone || phase_ == cpIdle) return;
     if (phase_ != cpStaying) jx = jy = 0;

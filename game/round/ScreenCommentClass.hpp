@@ -23,7 +23,7 @@ class BackSurface;
 class ImageList;
 
 class TScreenComment {
-public:
+   public:
     enum TCommentKind : std::uint8_t {
         ckNone = 0,
         ckGoRowdy = 1,
@@ -168,7 +168,7 @@ public:
     int DrawnX() const { return drawnX_; }
     int DrawnY() const { return drawnY_; }
 
-private:
+   private:
     void RaiseStayEnd(TCommentKind kind);
 
     RandomSource& random_;

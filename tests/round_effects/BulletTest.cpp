@@ -15,14 +15,16 @@ using namespace sagerun::effectstest;
 namespace {
 
 class BulletTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue({{"Bullet", 1}});
         bullets.DXDraw = &surface;
         bullets.DXImageList = images.get();
         bullets.Left = 498;
         bullets.Top = 326;
-        bullets.OnDecrease = [this](TBullet& b) { log.push_back("decrease " + std::to_string(b.BulletsLeft)); };
+        bullets.OnDecrease = [this](TBullet& b) {
+            log.push_back("decrease " + std::to_string(b.BulletsLeft));
+        };
         bullets.OnEmpty = [this](TBullet&) { log.push_back("empty"); };
     }
     void Frames(int n) {

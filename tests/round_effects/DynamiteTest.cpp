@@ -17,10 +17,10 @@ namespace {
 enum { kStick = 1, kExplosion, kCursor };
 
 class DynamiteTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
-        images = MakeCatalogue(
-            {{"Dynamite", 4}, {"RowdyExplosion", 10}, {"AimingCursor", 5, 40, 40}});
+        images =
+            MakeCatalogue({{"Dynamite", 4}, {"RowdyExplosion", 10}, {"AimingCursor", 5, 40, 40}});
         dynamite.DXDraw = &surface;
         dynamite.DXImageList = images.get();
         dynamite.SFXPlayer = &sfx;
@@ -60,8 +60,8 @@ TEST_F(DynamiteTest, CursorStaysInsideItsLimits) {
     struct Case {
         int x, y, cx, cy;
     } cases[] = {
-        {300, 200, 300, 200}, {0, 0, 20, 30}, {700, 500, 605, 333}, {20, 333, 20, 333},
-        {-50, 100, 20, 100},
+        {300, 200, 300, 200}, {0, 0, 20, 30},      {700, 500, 605, 333},
+        {20, 333, 20, 333},   {-50, 100, 20, 100},
     };
     for (const auto& c : cases) {
         dynamite.MoveCursor(c.x, c.y);
@@ -92,12 +92,12 @@ TEST_F(DynamiteTest, FliesStraightWithTheLongerAxisAtMoveStepPerFrame) {
         int x, y;
         int frames;
     } cases[] = {
-        {388, 30, 6},    // straight up: 132 pixels, 22 per frame
-        {300, 100, 4},   // 88 across, 62 up
-        {520, 162, 6},   // straight right
-        {395, 160, 1},   // closer than one step
-        {388, 162, 1},   // on the start point
-        {30, 300, 17},   // 358 across: 16.3 steps, the last one short
+        {388, 30, 6},   // straight up: 132 pixels, 22 per frame
+        {300, 100, 4},  // 88 across, 62 up
+        {520, 162, 6},  // straight right
+        {395, 160, 1},  // closer than one step
+        {388, 162, 1},  // on the start point
+        {30, 300, 17},  // 358 across: 16.3 steps, the last one short
     };
     for (const auto& c : cases) {
         log.clear();

@@ -14,7 +14,7 @@ namespace {
 enum { kStick = 1, kWick, kSparks, kDanger };
 
 class DynamiteTimerTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue({{"DynamiteTimer", 1},
                                 {"DynamiteTimerWick", 250, 1, 4},
@@ -48,12 +48,14 @@ TEST_F(DynamiteTimerTest, WickLengthIsTheShareOfTimeLeftRoundedHalfToEven) {
     struct Case {
         int time, remaining, pixels;
     } cases[] = {
-        {300000, 300000, 250}, {300000, 150000, 125}, {300000, 0, 0},
-        {1000, 2, 0},    // 0.5 -> 0
-        {1000, 6, 2},    // 1.5 -> 2
-        {1000, 10, 2},   // 2.5 -> 2
-        {1000, 14, 4},   // 3.5 -> 4
-        {0, 0, 0},       // a fuse of no length does not divide by zero
+        {300000, 300000, 250},
+        {300000, 150000, 125},
+        {300000, 0, 0},
+        {1000, 2, 0},   // 0.5 -> 0
+        {1000, 6, 2},   // 1.5 -> 2
+        {1000, 10, 2},  // 2.5 -> 2
+        {1000, 14, 4},  // 3.5 -> 4
+        {0, 0, 0},      // a fuse of no length does not divide by zero
     };
     for (const auto& c : cases) {
         fuse.Time = c.time;

@@ -4,9 +4,8 @@
 // catalogue never asks for a missing image. The flash pictures are in DATA,
 // the sounds they play in "Data-S".
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -72,7 +71,7 @@ const ImageNeed kEffectImages[] = {
 };
 
 class EffectsAssets : public testing::Test {
-protected:
+   protected:
     static void SetUpTestSuite() {
         SDL_Init(SDL_INIT_VIDEO);
         images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
@@ -128,9 +127,9 @@ TEST_F(EffectsAssets, EveryEffectDrawsFromTheRealCatalogue) {
         comment.ShowComment(TScreenComment::TCommentKind(kind));
         for (int i = 0; i < 80; ++i) ASSERT_NO_THROW(comment.Draw()) << "caption " << kind;
     }
-    for (auto type : {TVersusCharTypes::chRowdy, TVersusCharTypes::chMexican,
-                      TVersusCharTypes::chIndian, TVersusCharTypes::chOldman,
-                      TVersusCharTypes::chBoss}) {
+    for (auto type :
+         {TVersusCharTypes::chRowdy, TVersusCharTypes::chMexican, TVersusCharTypes::chIndian,
+          TVersusCharTypes::chOldman, TVersusCharTypes::chBoss}) {
         comment.P1CharType = type;
         comment.ClearComment();
         comment.ShowComment(TScreenComment::ckP1Wins);

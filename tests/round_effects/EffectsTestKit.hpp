@@ -5,14 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "CatalogueFile.hpp"
 #include "audio/SFXPlayerClass.hpp"
@@ -22,7 +21,9 @@
 namespace sagerun::effectstest {
 
 // Frame n of sheet `id` is a solid block of colour (id, n + 1, 0x5A).
-inline SDL_Color FrameColour(int id, int n) { return {Uint8(id), Uint8(n + 1), 0x5A, 255}; }
+inline SDL_Color FrameColour(int id, int n) {
+    return {Uint8(id), Uint8(n + 1), 0x5A, 255};
+}
 
 inline std::vector<std::uint8_t> SheetPng(int id, int frames, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, frames * w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -94,11 +95,13 @@ inline Uint32 BlendedOnBlack(const BackSurface& surface, int id, int n, int alph
     return SDL_MapRGB(surface.Surface()->format, part(c.r), part(c.g), part(c.b)) & 0xFFFFFF;
 }
 
-inline void Clear(BackSurface& surface) { SDL_FillRect(surface.Surface(), nullptr, 0); }
+inline void Clear(BackSurface& surface) {
+    SDL_FillRect(surface.Surface(), nullptr, 0);
+}
 
 // A sound player that writes down what it was asked to do.
 class RecordingSFX : public TSFXPlayer {
-public:
+   public:
     std::vector<std::string> Log;  // "play X", "loop X", "stop X"
     void PlaySound(const std::string& name) override { Log.push_back("play " + name); }
     void PlayLooped(const std::string& name) override { Log.push_back("loop " + name); }
@@ -113,7 +116,7 @@ public:
 // Every test program of this folder draws on a surface with the video
 // subsystem up.
 class SurfaceTest : public testing::Test {
-protected:
+   protected:
     static void SetUpTestSuite() { SDL_Init(SDL_INIT_VIDEO); }
     BackSurface surface{""};
 };

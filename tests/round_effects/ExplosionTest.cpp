@@ -1,8 +1,7 @@
 // Big explosions (at once, later, cancelled) and the explosion flash.
 
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class BigExplosionTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue({{"RowdyExplosion", 10, 20, 50}});
         blast.DXDraw = &surface;
@@ -92,10 +91,11 @@ TEST_F(BigExplosionTest, CancelledExplosionNeverShowsOrSounds) {
 namespace {
 
 class ExplosionFlashTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("flash_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::path(testing::TempDir()) /
+            ("flash_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
         // The flash picture: a 20 x 10 white block (any decodable picture).
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_XRGB8888);

@@ -19,7 +19,7 @@ using namespace sagerun::effectstest;
 namespace {
 
 class BottleScoreTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue({{"BottleScore", 3, 16, 17}});
         score.DXDraw = &surface;
@@ -202,7 +202,7 @@ TEST(ComboInfo, ClearComboSwitchesTheTextsOffAndRestartsTheCount) {
 namespace {
 
 class ScoreTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue({{"Digits", 11, 15, 23}});
         score.DXDraw = &surface;
@@ -298,13 +298,11 @@ TEST_F(ScoreTest, DigitsAreCentredWithinTheirPlacesHalvesToEven) {
         int value;
         int firstX;  // relative to Left
     } cases[] = {
-        {5, 15, true, 42, 19},     // 45 / 2 = 22.5 -> 22, minus 3
-        {5, 15, true, 7, 27},      // 60 / 2 = 30
-        {5, 15, true, 12345, -3},
-        {2, 15, true, 5, 5},       // 7.5 -> 8
-        {2, 15, true, 123, -11},   // -7.5 -> -8
-        {2, 16, false, 42, 0},
-        {5, 15, false, 7, 0},
+        {5, 15, true, 42, 19},                          // 45 / 2 = 22.5 -> 22, minus 3
+        {5, 15, true, 7, 27},                           // 60 / 2 = 30
+        {5, 15, true, 12345, -3}, {2, 15, true, 5, 5},  // 7.5 -> 8
+        {2, 15, true, 123, -11},                        // -7.5 -> -8
+        {2, 16, false, 42, 0},    {5, 15, false, 7, 0},
     };
     for (const auto& c : cases) {
         score.Left = 300;

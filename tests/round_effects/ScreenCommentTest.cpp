@@ -20,14 +20,14 @@ namespace {
 using K = TScreenComment::TCommentKind;
 
 const std::vector<Sheet> kSheets = {
-    {"CommentGoRowdy", 1},     {"CommentYouLost", 1},     {"CommentYeehaa", 1},
-    {"CommentPerfect", 1},     {"CommentGameOver", 1},    {"CommentYouMissed", 1},
-    {"CommentYouWon", 1},      {"CommentGetReady", 1},    {"CommentCharWins", 5},
-    {"CommentShowtime", 1},    {"CommentTimeUp", 1},      {"CommentLevelUp", 1},
-    {"CommentFinalMatch", 1},  {"CommentLastBullet", 1},  {"CommentBonusReward", 1},
-    {"CommentLevelClear", 1},  {"CommentLevelText", 1},   {"CommentLevelNum", 10},
-    {"CommentTurnRowdy", 1},   {"CommentTurnMexican", 1}, {"CommentTurnOldman", 1},
-    {"CommentTurnIndian", 1},  {"CommentTurnBoss", 1},
+    {"CommentGoRowdy", 1},    {"CommentYouLost", 1},     {"CommentYeehaa", 1},
+    {"CommentPerfect", 1},    {"CommentGameOver", 1},    {"CommentYouMissed", 1},
+    {"CommentYouWon", 1},     {"CommentGetReady", 1},    {"CommentCharWins", 5},
+    {"CommentShowtime", 1},   {"CommentTimeUp", 1},      {"CommentLevelUp", 1},
+    {"CommentFinalMatch", 1}, {"CommentLastBullet", 1},  {"CommentBonusReward", 1},
+    {"CommentLevelClear", 1}, {"CommentLevelText", 1},   {"CommentLevelNum", 10},
+    {"CommentTurnRowdy", 1},  {"CommentTurnMexican", 1}, {"CommentTurnOldman", 1},
+    {"CommentTurnIndian", 1}, {"CommentTurnBoss", 1},
 };
 
 int SheetId(const std::string& name) {
@@ -72,7 +72,7 @@ const KindCase kKinds[] = {
 };
 
 class ScreenCommentTest : public SurfaceTest {
-protected:
+   protected:
     void SetUp() override {
         images = MakeCatalogue(kSheets);
         comment.DXDraw = &surface;
@@ -112,7 +112,9 @@ protected:
     std::vector<std::string> events;
 };
 
-int Frames(int ms) { return (ms + 32) / 33; }
+int Frames(int ms) {
+    return (ms + 32) / 33;
+}
 
 }  // namespace
 
@@ -229,8 +231,8 @@ TEST_F(ScreenCommentTest, CaptionWithoutEventNeverHidesAPendingEnd) {
         K incoming;
         bool replaced;
     } cases[] = {
-        {K::ckYeehaa, 10, K::ckLastBullet, false},      // falling
-        {K::ckYeehaa, 70, K::ckLastBullet, false},      // staying
+        {K::ckYeehaa, 10, K::ckLastBullet, false},  // falling
+        {K::ckYeehaa, 70, K::ckLastBullet, false},  // staying
         {K::ckTimeUp, 5, K::ckLastBullet, false},
         {K::ckYouMissed, 64, K::ckTurnMexican, false},
         {K::ckPerfect, 3, K::ckGoRowdy, false},
