@@ -138,29 +138,16 @@ void TFormMain::DrawMapFrame() {
     DrawLinks({&MapChangeTopicLink, &MapStartLink, &MapBackLink});
 }
 
-void TFormMain::DrawMainGameFrame() {
-    BackgroundQuake->Step();
-    Background.Draw(BackgroundQuake->OffsetX, BackgroundQuake->OffsetY);
-    PassiveSFX->Draw();
-    GuessNowButton.Draw();
-    PanelMenuLink.Draw();
-    if (GameMode == gmLastBullet) DrawLinks({&LastBulletRestartLink, &LastBulletToMenuLink});
-}
-
 // The frozen round: a black panel over the shelf, the pause sign, the frame
 // of the round and its controls.
 void TFormMain::DrawPausedFrame() {
     DrawPanel(13, 30);
     ReleaseCanvas();
     DrawImage("GamePaused", 268, 165);
-    struct Piece {
-        const char* name;
-        int x, y;
-    };
-    for (const Piece& p : {Piece{"PanelUp", 0, 0}, Piece{"PanelBottom", 0, 365},
-                           Piece{"PanelLeft", 0, 35}, Piece{"PanelRight", 621, 35}})
-        if (const ImageItem* item = DXImageList1.TryFindImage(p.name))
-            DrawFrame(DXDraw1->Surface(), *item, p.x, p.y, 0);
+    DrawFramePieces();
+    TopicCaption.Draw();
+    if (TopicCaption.Visible) DrawImage("PanelTopicTitle", TopicCaption.Left - 50, TopicCaption.Top);
+    Keyboard.Draw();
     GuessNowButton.Draw();
     PanelMenuLink.Draw();
 }

@@ -129,6 +129,15 @@ void TFormMain::CreateGameObjects() {
     Background.DataDir = Folders.data;
     Background.Left = 13;
     Background.Top = 30;
+    CreateRoundObjects();
+    Background.OnChange = [this](TBackground& b) {
+        const TBackgroundKind kind = b.Kind();
+        ApplyShelfLayout(kind);
+        PassiveSFX->BackgroundKind = kind;
+        BottlePieces->SetBackgroundKind(kind);
+        Bartender.SetBackgroundKind(kind);
+        if (GameMode == gmVersusComputer) PlaceDuelists(kind);
+    };
     Guarded([this] { Background.SetKind(TBackgroundKind::bgOrdinaryBar); });
 
     CreateLinks();

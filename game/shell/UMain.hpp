@@ -27,6 +27,23 @@
 #include "gfx/ImageList.hpp"
 #include "gfx/Picture.hpp"
 #include "records/GameOptionsClass.hpp"
+#include "round/ArrangingBottlesClass.hpp"
+#include "round/BartenderClass.hpp"
+#include "round/BigExplosionClass.hpp"
+#include "round/BottlePiecesClass.hpp"
+#include "round/BottleScoreClass.hpp"
+#include "round/BottlesClass.hpp"
+#include "round/BulletClass.hpp"
+#include "round/ComboInfoClass.hpp"
+#include "round/DynamiteClass.hpp"
+#include "round/DynamiteTimerClass.hpp"
+#include "round/ExplosionFlashClass.hpp"
+#include "round/GroundedPiecesClass.hpp"
+#include "round/KeyboardClass.hpp"
+#include "round/MultiDroppingBottlesClass.hpp"
+#include "round/RowdyClass.hpp"
+#include "round/ScreenCommentClass.hpp"
+#include "WordListClass.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "shell/GameTitleClass.hpp"
 #include "shell/MenuRowdyEyesClass.hpp"
@@ -60,6 +77,45 @@ struct FormHost {
     // Opens an http(s) address with the desktop's default opener; when empty
     // the form uses SDL_OpenURL.
     std::function<void(const std::string& url)> OpenURL;
+};
+
+// Where a round stands. A round ends exactly once: the first of a win, the
+// last bullet, the fuse or a bomb latches rsEnded, and everything that
+// arrives later (a late letter, a spread shot's repeated win, a miss) is
+// ignored until the next StartRound.
+enum class TRoundState : std::uint8_t { rsNoRound, rsIntro, rsLive, rsEnded };
+
+// The topic a round takes its phrases from, as the topic browser or a mode
+// setup chose it.
+struct TRoundTopic {
+    TTopicTypes Type = TTopicTypes::tpDefault;
+    std::string Name;                 // shown upper-cased as the caption
+    std::filesystem::path FileName;   // the topic file (not for tpRandomList)
+};
+
+// What the mode flows add to a round. Each is optional: while a mode flow
+// does not fill it in, the round does what is written beside it.
+struct TRoundModeHooks {
+    // The coin scale is full (career and single player); false without it.
+    std::function<bool()> GoalReached;
+    // The goal was reached when a round's comment ended: the stage results
+    // (career) or the level clear (single player). Without it: next round.
+    std::function<void()> LevelEnds;
+    // The end of a YouLose or TimeUp comment: the mode's loss handling.
+    // Without it: the game over screen.
+    std::function<void()> RoundLost;
+    // A duel or Last Bullet round was completed; the side that fired the
+    // last letter gets the round. Without it: the round is closed as won
+    // by the player (hero wins, Yeehaa) or lost (YouMissed).
+    std::function<void(TActiveTurn /*winner*/)> DuelRoundWon;
+    // The challenger is asked for its next letter (versus computer and the
+    // career's challenger levels).
+    std::function<void()> AskChallenger;
+    // The barrel bandit comes on (Last Bullet rules); without it the
+    // keyboard opens at once.
+    std::function<void()> BarrelBanditComesOn;
+    // The last bullet of a Last Bullet round was spent: the bandit throws.
+    std::function<void()> BarrelBanditThrows;
 };
 
 class TFormMain {
@@ -133,6 +189,36 @@ public:
     // Closes the game the way the window's close command does.
     void CloseGame();
     void StopRoundLoops();
+
+    // The round (RoundController.cpp).
+    void StartRound();
+    void RoundLive();
+    void PickLetter(char letter);
+    void LetterShotLands(char letter, TActiveTurn shooter);
+    void WrongPick();
+    void CorrectPick(bool allRevealed);
+    void RoundWon();
+    void BottleBroken(int position, int row);
+    void BulletSpent();
+    void OutOfBullets();
+    void TimeUp();
+    void EnableItems(bool on);
+    void UpdateGuessNowButton();
+    void AfterRoundComment();
+    void RoundLostCommentEnds();
+    void DynamiteTargetConfirmed();
+    void DynamiteReleased();
+    void DynamiteExploded(SDL_Point pos);
+    // The round's place: shelf and hero for the background, and the duel
+    // placement of the versus games (MainGameFrame.cpp).
+    void ApplyShelfLayout(TBackgroundKind kind);
+    void PlaceDuelists(TBackgroundKind kind);
+    static int StandShadowPattern(TBackgroundKind kind);
+    bool IsDuel() const;
+    bool HasBullets() const;  // career smNormal and single player
+    TRoundState RoundState() const { return roundState_; }
+    // The side whose letter completed or lost the last round.
+    TActiveTurn LastShooter() const { return lastShooter_; }
 
     // The objects of a scene that receive the mouse, in routing order.
     std::vector<TGameLink*> MouseLinks(TGameSceneValues scene);
@@ -214,6 +300,35 @@ public:
     TSpecialGameButton GuessNowButton;
     TGameCheckBox SoundCheckBox, MusicCheckBox, FullScreenCheckBox;
 
+    // The round's objects.
+    std::unique_ptr<TWordList> WordList;
+    TRoundTopic RoundTopic;
+    TRoundModeHooks ModeHooks;
+    TActiveTurn ActiveTurn = TActiveTurn::atRight;
+    std::unique_ptr<TBottles> Bottles;
+    TKeyboard Keyboard;
+    std::unique_ptr<TRowdy> Rowdy;
+    TBullet Bullet;
+    TGraphicalText TopicCaption;
+    std::unique_ptr<TScreenComment> ScreenComment;
+    TDynamiteTimer DynamiteTimer;
+    TDynamite Dynamite;
+    std::unique_ptr<TBottleScore> BottleScore;
+    TComboInfo ComboInfo;
+    TBigExplosion BigExplosion1, BigExplosion2, BigExplosion3, BigExplosion4;
+    TExplosionFlash ExplosionFlash, MineFlash;
+    std::unique_ptr<TBottlePieces> BottlePieces;
+    TGroundedPieces GroundedPieces;
+    std::unique_ptr<TMultiDroppingBottles> DroppingBottles;
+    TBartender Bartender;
+    std::unique_ptr<TArrangingBottles> ArrangingBottles;
+    // The item icons take clicks (switched together by EnableItems).
+    bool ItemsEnabled = false;
+    // Rounds won without a miss (the career's perfect bonus counts them).
+    int PerfectCount = 0;
+    // Rounds started and rounds closed (won or lost) since start-up.
+    int RoundsStarted = 0, RoundsEnded = 0;
+
     // What the last frame error said, so a fault that repeats every frame is
     // shown once rather than thirty times a second.
     std::string LastFrameError;
@@ -229,6 +344,14 @@ private:
     void DrawMapFrame();
     void DrawMainGameFrame();
     void CreateLinks();
+    void CreateRoundObjects();
+    bool EndRound(TActiveTurn shooter);
+    void ShowRoundComment(TScreenComment::TCommentKind kind, bool hold = false);
+    void DrawFramePieces();
+    void MainGameMouseDown(int button, int x, int y);
+    void MainGameKeyPress(char c);
+    void PutItemBack();
+    bool ItemAiming() const;
     void WireMenuLinks();
     void DrawLinks(std::initializer_list<TGameLink*> links);
     void ClickHereLinkClick();
@@ -239,6 +362,9 @@ private:
     void Present();
 
     std::unique_ptr<TSFXPlayer> ownSFXPlayer_;
+    TRoundState roundState_ = TRoundState::rsNoRound;
+    TActiveTurn lastShooter_ = TActiveTurn::atRight;
+    bool roundLostCommentSeen_ = false;
 };
 
 }  // namespace sagerun

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "TopicFile.hpp"
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
 
@@ -116,6 +117,60 @@ bool GameHarness::RunUntilScene(TGameSceneValues scene, int maxFrames) {
         Step();
     }
     return Scene() == scene;
+}
+
+void GameHarness::StartRound(const RoundSetup& setup, bool skipIntro) {
+    TFormMain& f = *form_;
+    f.GameMode = setup.Mode;
+    f.CurrentSubMode = setup.SubMode;
+    f.ActiveTurn = setup.Turn;
+    f.Bullet.StandardMaxCount = setup.Bullets;
+    f.Bullet.MaxCount = setup.Bullets;
+    const bool bullets = f.HasBullets() ||
+                         setup.Mode == gmLastBullet ||
+                         (setup.Mode == gmCareer && setup.SubMode == TSubMode::smLastBullet);
+    f.Bullet.Visible = bullets;
+    f.DynamiteTimer.Visible = setup.Mode != gmVersusComputer && setup.Mode != gmVersusHuman;
+    f.DynamiteTimer.Time = setup.FuseTime;
+    f.DynamiteTimer.ResetFuse();
+    f.DynamiteTimer.Paused = true;
+    f.Background.SetKind(setup.Place);
+    f.RoundTopic.Type = TTopicTypes::tpDefault;
+    f.RoundTopic.Name = fs::path(setup.Topic).stem().string();
+    f.RoundTopic.FileName = f.Folders.defTopics / setup.Topic;
+    if (!setup.PhraseUp.empty() || !setup.PhraseLow.empty()) {
+        const std::pair<std::string, std::string> rows[] = {{setup.PhraseUp, setup.PhraseLow}};
+        f.RoundTopic.Name = "One Phrase";
+        f.RoundTopic.FileName = writeTopicFile(f.Folders.defTopics / "One Phrase.lsd",
+                                               entriesFromRows(rows));
+    }
+    f.WordList->LoadTopic(f.RoundTopic.FileName);
+    f.GameScene.SetValue(gsMainGame);
+    f.StartRound();
+    if (skipIntro) RunUntilLive();
+}
+
+bool GameHarness::RunUntilLive(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (form_->RoundState() == TRoundState::rsLive) return true;
+        Step();
+    }
+    return form_->RoundState() == TRoundState::rsLive;
+}
+
+std::string GameHarness::PhraseLetters() const {
+    std::string letters;
+    for (const std::string& row : {form_->Bottles->AssignedWordUp(), form_->Bottles->AssignedWordBottom()})
+        for (char c : row)
+            if (c >= 'A' && c <= 'Z' && letters.find(c) == std::string::npos) letters += c;
+    return letters;
+}
+
+char GameHarness::MissingLetter(int nth) const {
+    const std::string letters = PhraseLetters();
+    for (char c = 'Z'; c >= 'A'; --c)
+        if (letters.find(c) == std::string::npos && nth-- == 0) return c;
+    return 0;
 }
 
 void GameHarness::Route(const SDL_Event& e) {

@@ -66,6 +66,21 @@ public:
     std::vector<std::string> Played, Looped, Stopped;
 };
 
+// What a mode setup decides before the first round of a level: the game
+// mode, the bullets, the fuse, the place and the topic.
+struct RoundSetup {
+    std::uint8_t Mode = gmSinglePlayer;
+    TSubMode SubMode = TSubMode::smNormal;
+    int Bullets = 6;          // the mode's standard bullets
+    int FuseTime = 300000;    // ms
+    TBackgroundKind Place = TBackgroundKind::bgOrdinaryBar;
+    std::string Topic = "Countries in Europe.lsd";  // a built-in topic file
+    TActiveTurn Turn = TActiveTurn::atRight;
+    // When set, the round plays a topic written for the test that holds only
+    // this phrase (upper row, lower row), so every round serves it.
+    std::string PhraseUp, PhraseLow;
+};
+
 struct HarnessOptions {
     std::uint64_t Seed = 1;
     // Where the game folder comes from (the build's game folder by default).
@@ -105,6 +120,17 @@ public:
     void Step(int frames = 1);
     // Steps until the scene is reached; false when it is not within maxFrames.
     bool RunUntilScene(TGameSceneValues scene, int maxFrames = 600);
+
+    // Sets up a level the way a mode flow does, enters the round's scene and
+    // calls StartRound. With skipIntro the bartender's walk is stepped
+    // through until the round is live.
+    void StartRound(const RoundSetup& setup = {}, bool skipIntro = true);
+    // Steps until the round is live; false when it is not within maxFrames.
+    bool RunUntilLive(int maxFrames = 400);
+    // The phrase's distinct letters, in order of first appearance.
+    std::string PhraseLetters() const;
+    // A letter that is not in the phrase (the first from the end of the alphabet).
+    char MissingLetter(int nth = 0) const;
 
     // Input through the same event routing as the real game (surface coordinates).
     void MouseMove(int x, int y);
