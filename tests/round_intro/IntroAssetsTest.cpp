@@ -1,0 +1,118 @@
+// The intro's and the breaking bottles' pictures in the built "Data-G": every
+// image these objects draw is there with enough frames, and a whole intro on
+// every place, with bursting and falling bottles, draws with the real art.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RandomSource.hpp"
+#include "gfx/BackSurface.hpp"
+#include "gfx/ImageList.hpp"
+#include "round/ArrangingBottlesClass.hpp"
+#include "round/BartenderClass.hpp"
+#include "round/BottlePiecesClass.hpp"
+#include "round/GroundedPiecesClass.hpp"
+#include "round/MultiDroppingBottlesClass.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ImageNeed {
+    const char* name;
+    int frames;  // at least this many
+};
+
+const ImageNeed kIntroImages[] = {
+    {"BottlePieces", 30},               // 6 kinds x 5 piece styles
+    {"DroppingBottles", 24},            // 6 kinds x 4 tumbling frames
+    {"BartenderIndoorBody_OrdBar", 3},  // walking, arm out, arm in
+    {"BartenderIndoorBody_FancyBar", 3},
+    {"BartenderIndoorLegs", 3},
+    {"BartenderOutdoorBody", 3},
+    {"BartenderOutdoorLegs", 3},
+    {"BartenderShadow", 1},
+    {"Bottle", 42},  // the arranging bottles stand in it
+};
+
+class IntroAssets : public testing::Test {
+   protected:
+    static void SetUpTestSuite() {
+        SDL_Init(SDL_INIT_VIDEO);
+        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
+    }
+    static ImageList images;
+};
+ImageList IntroAssets::images;
+
+}  // namespace
+
+TEST_F(IntroAssets, EveryIntroImageIsInTheCatalogue) {
+    for (const auto& need : kIntroImages) {
+        const ImageItem* item = images.TryFindImage(need.name);
+        ASSERT_NE(item, nullptr) << "missing image " << need.name;
+        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
+    }
+}
+
+TEST_F(IntroAssets, AnIntroWithBurstsAndFallingBottlesDrawsOnEveryPlace) {
+    BackSurface surface("");
+    RandomSource random(9);
+    TBartender bartender;
+    TArrangingBottles arranging(random);
+    TBottlePieces pieces(random);
+    TGroundedPieces floor;
+    TMultiDroppingBottles dropping(random);
+    bartender.DXDraw = arranging.DXDraw = pieces.DXDraw = floor.DXDraw = dropping.DXDraw = &surface;
+    bartender.DXImageList = arranging.DXImageList = pieces.DXImageList = floor.DXImageList =
+        dropping.DXImageList = &images;
+    const ImageItem& shadow = images.FindImage(bartender.ShadowImg);
+    bartender.ShadowWidth = ImageWidth(shadow);
+    bartender.ShadowHeight = ImageHeight(shadow);
+    bartender.OnPosUpdate = [&](TBartender& b, TMoveDir dir, SDL_Point& pos) {
+        arranging.ArrangeAt(dir, pos);
+        b.FollowCounter(pos.x);
+    };
+    pieces.OnPieceGrounded = [&](TBottlePieces&, SDL_Point p, int style, int kind) {
+        floor.AddGroundedPiece(p, style, kind);
+    };
+    const int shelfX[] = {190, 185, 223, 130, 120, 127};
+    const int upY[] = {55, 43, 29, 64, 51, 70};
+    const int bottomY[] = {119, 103, 92, 128, 113, 131};
+    for (int k = 0; k < kBackgroundKindCount; ++k) {
+        const auto kind = TBackgroundKind(k);
+        bartender.SetBackgroundKind(kind);
+        pieces.SetBackgroundKind(kind);
+        bartender.SetTop(upY[k] + 42);
+        bartender.BottlesX = arranging.BottlesX = dropping.BottlesX = shelfX[k];
+        bartender.BottlesGap = arranging.BottlesGap = dropping.BottlesGap = pieces.BottlesGap = 21;
+        bartender.LeftMost = shelfX[k] - 21;
+        arranging.UpBottlesY = dropping.UpBottlesY = upY[k];
+        arranging.BottomBottlesY = dropping.BottomBottlesY = bottomY[k];
+        dropping.DropBottomLimit = bottomY[k] + 50;
+
+        bartender.AssignedWordUp = "THE GOOD THE BAD";
+        bartender.AssignedWordBottom = "  AND THE UGLY";
+        arranging.SetAssignedWordUp(bartender.AssignedWordUp);
+        arranging.SetAssignedWordBottom(bartender.AssignedWordBottom);
+        arranging.ResetArranging();
+        bartender.StartWalk();
+        for (int i = 0; i < 200 && bartender.Walking(); ++i) {
+            ASSERT_NO_THROW(arranging.Draw());
+            ASSERT_NO_THROW(bartender.Draw());
+        }
+        for (int p = 1; p <= 16; ++p) {
+            pieces.SpawnPieces(p, 1, arranging.UpBottlesKind());
+            pieces.SpawnPieces(p, 2, arranging.BottomBottlesKind());
+            dropping.DropBottle(p % 2 + 1, p, p % 6 + 1);
+        }
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_NO_THROW(dropping.Draw());
+            ASSERT_NO_THROW(pieces.Draw());
+            ASSERT_NO_THROW(floor.Draw());
+        }
+    }
+}
