@@ -24,6 +24,58 @@ static void BM_RoundBackgroundFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundBackgroundFrame)->Unit(benchmark::kMicrosecond);
 
+// The round's background picture alone: the floor of a main game frame.
+static void BM_BackgroundOnlyFrame(benchmark::State& state) {
+    GameHarness game;
+    game.Form().GameScene.SetValue(gsMainGame);
+    for (auto _ : state) game.Form().Background.Draw(0, 0);
+}
+BENCHMARK(BM_BackgroundOnlyFrame)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// Everything at once: 32 bottles bursting into pieces, their scores, praise,
+// three big explosions over the shelf and the fuse's blast, the flash, the
+// shaking background and a comment on screen.
+void MakeBusy(TFormMain& f) {
+    for (int row = 1; row <= 2; ++row)
+        for (int pos = 1; pos <= 16; ++pos) {
+            f.BottlePieces->SpawnPieces(pos, row, 1 + (pos + row) % 6);
+            f.BottleScore->ShowBottleScore(row, pos, char('A' + pos));
+            if (pos % 4 == 0) f.DroppingBottles->DropBottle(row, pos, 1 + pos % 6);
+        }
+    f.ComboInfo.ComboHit();
+    f.BigExplosion1.ExplodeAt(218, 46);
+    f.BigExplosion2.ExplodeAt(329, 75);
+    f.BigExplosion3.ExplodeAt(435, 54);
+    f.BigExplosion4.ExplodeAt(-14, -47);
+    f.ExplosionFlash.Flash();
+    f.BackgroundQuake->Start();
+}
+}  // namespace
+
+// A live round at its busiest: the whole main game scene.
+static void BM_BusiestRoundFrame(benchmark::State& state) {
+    GameHarness game;
+    RoundSetup setup;
+    setup.PhraseUp = "THE GOLDEN";
+    setup.PhraseLow = "NUGGET SALOON";
+    game.StartRound(setup);
+    TFormMain& f = game.Form();
+    f.DynamiteTimer.Paused = true;  // drawn, but never burns out
+    f.ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
+    game.Sounds().Mute = true;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 4 == 0) {
+            state.PauseTiming();
+            MakeBusy(f);
+            state.ResumeTiming();
+        }
+        f.DrawScene(gsMainGame);
+    }
+}
+BENCHMARK(BM_BusiestRoundFrame)->Unit(benchmark::kMicrosecond);
+
 static void BM_CatalogueLoad(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     for (auto _ : state) {

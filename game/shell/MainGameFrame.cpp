@@ -127,14 +127,19 @@ void TFormMain::DrawMainGameFrame() {
     GroundedPieces.Draw();
     // 7.
     Bartender.Draw();
-    // 8. Scenery in front of the bartender comes with the scenery.
+    // 8. Scenery in front of the bartender (the straw-ball tree comes with
+    // the straw ball).
+    const TBackgroundKind place = Background.Kind();
+    if (place == TBackgroundKind::bgFancyBar && Bartender.Walking())
+        DrawImage("FancyBarTableMount", 468 + qx, 216 + qy);
+    if (place == TBackgroundKind::bgMine) DrawImage("MineCart", 490 + qx, 214 + qy);
     // 9. The gun's aim, the rose lady and the barrel bandit come with their
     // modes; the dynamite item is here.
     Dynamite.Draw();
     // 10. Shadows under whoever stands behind the bar.
     if (Rowdy->Visible)
         DrawFrame(DXDraw1->Surface(), DXImageList1.FindImage("StandShadow"), Rowdy->Left + 9,
-                  Rowdy->Top + 180, StandShadowPattern(Background.Kind()));
+                  Rowdy->Top + 180, StandShadowPattern(place));
     // 11. Praise coins, the challenger and the versus characters come with
     // their modes; the hero.
     Rowdy->Draw();
@@ -142,8 +147,20 @@ void TFormMain::DrawMainGameFrame() {
     BigExplosion1.Draw();
     BigExplosion2.Draw();
     BigExplosion3.Draw();
-    // 13. Foreground scenery, 14. guests, leaves and rain, 15. the coin scale
-    // come with the scenery and the career.
+    // 13. Foreground scenery.
+    switch (place) {
+        case TBackgroundKind::bgOrdinaryBar:
+            DrawImage("OrdBarPillarUp", 562 + qx, 78 + qy);
+            DrawImage("OrdBarPillarBottom", 542 + qx, 314 + qy);
+            break;
+        case TBackgroundKind::bgVillage: DrawImage("Fence", 538 + qx, 242 + qy); break;
+        case TBackgroundKind::bgIndianPlace: DrawImage("Totem", 571 + qx, 267 + qy); break;
+        case TBackgroundKind::bgLostTown: DrawImage("Tree", 102 + qx, 86 + qy); break;
+        case TBackgroundKind::bgFancyBar:
+        case TBackgroundKind::bgMine: break;
+    }
+    // 14. Guests, leaves and rain, 15. the coin scale come with the scenery
+    // and the career.
     // 16. Points, praise, bullets; the turn display comes with the duels.
     BottleScore->Draw();
     ComboInfo.Draw();

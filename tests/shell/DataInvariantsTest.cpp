@@ -91,6 +91,21 @@ const ImageNeed kImages[] = {
     // The check box: unchecked and checked, each plain and hovered.
     {"CheckBox", 4},
     {"GamePaused", 1},
+    // The round's screen frame and what the main form draws on it itself.
+    {"PanelUp", 1, 640, 35},
+    {"PanelBottom", 1, 640, 115},
+    {"PanelLeft", 1, 16, 330},
+    {"PanelRight", 1, 19, 330},
+    {"PanelTopicTitle", 1},
+    {"StandShadow", 6},  // one pattern per place
+    // Props of the places drawn by the round's frame.
+    {"FancyBarTableMount", 1},
+    {"MineCart", 1},
+    {"OrdBarPillarUp", 1},
+    {"OrdBarPillarBottom", 1},
+    {"Fence", 1},
+    {"Totem", 1},
+    {"Tree", 1},
 };
 
 struct PictureNeed {
@@ -111,6 +126,7 @@ const PictureNeed kPictures[] = {
     {"GameMenu.dat", 212, 210},       {"QuitConfirm.dat", 306, 135},
     {"QuitConfirmCareer.dat", 306, 135}, {"QuitProgConfirm.dat", 287, 134},
     {"Credits.dat", 346, 460},        {"Options.dat", 300, 214},
+    {"ExpFlash.dat", 608, 335},       {"MineFlash.dat", 608, 335},
 };
 
 class DataInvariants : public testing::Test {

@@ -428,6 +428,33 @@ TEST_F(RoundTest, ShelfHeroAndHelpersFollowThePlace) {
     }
 }
 
+TEST_F(RoundTest, EveryPlaceDrawsAWholeRound) {
+    for (int k = 0; k < kBackgroundKindCount; ++k) {
+        RoundSetup s = OnePhrase("GOLD RUSH");
+        s.Place = TBackgroundKind(k);
+        game.StartRound(s, false);
+        ASSERT_TRUE(game.RunUntilLive()) << k;
+        Shoot('G');
+        f().DynamiteExploded(SDL_Point{300, 100});
+        game.Step(30);
+    }
+    EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
+}
+
+TEST_F(RoundTest, TopicThatCannotBeWrittenBackIsToldOnceAndStillPlays) {
+    Start(OnePhrase("GOLD RUSH"));
+    // The folder goes away: the pick's usage mark cannot be written back.
+    std::filesystem::remove_all(f().Folders.defTopics);
+    f().StartRound();
+    ASSERT_EQ(game.Messages().Errors.size(), 1u);
+    EXPECT_NE(game.Messages().Errors[0].find("One Phrase"), std::string::npos)
+        << game.Messages().Errors[0];
+    EXPECT_EQ(f().Bottles->AssignedWordUp(), f().WordList->CurrentUpWord());
+    EXPECT_TRUE(game.RunUntilLive());
+    game.Step(10);
+    EXPECT_EQ(game.Messages().Errors.size(), 1u);
+}
+
 TEST_F(RoundTest, DuelistsStandApartExceptInTheMine) {
     f().GameMode = gmVersusComputer;
     f().Background.SetKind(TBackgroundKind::bgIndianPlace);
