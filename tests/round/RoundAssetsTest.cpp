@@ -96,14 +96,11 @@ TEST_F(RoundAssets, EveryPoseOfTheHeroDrawsFramesOfItsImages) {
     play("shotgun ready", 3);
     rowdy.FireShotgun({300, 80});
     play("shotgun shot", 25);
-    // The stick in his hand is the dynamite item's picture ("Dynamite"),
-    // which comes with the fuse and dynamite art; checked below.
-    if (images.TryFindImage(rowdy.DynamiteImg)) {
-        rowdy.ReadyDynamite();
-        play("dynamite ready", 6);
-        rowdy.ThrowDynamite();
-        play("throwing", 14);
-    }
+    // The stick in his hand is the dynamite item's picture ("Dynamite").
+    rowdy.ReadyDynamite();
+    play("dynamite ready", 6);
+    rowdy.ThrowDynamite();
+    play("throwing", 14);
     rowdy.ShootBarrel();
     play("barrel", 40);
     rowdy.EndPose();
@@ -124,8 +121,7 @@ TEST_F(RoundAssets, EveryPoseOfTheHeroDrawsFramesOfItsImages) {
     }
 }
 
-// Waits for the dynamite item's art: enable it once "Dynamite" is packed.
-TEST_F(RoundAssets, DISABLED_TheDynamiteInTheHerosHandIsInTheCatalogue) {
+TEST_F(RoundAssets, TheDynamiteInTheHerosHandIsInTheCatalogue) {
     const ImageItem* item = images.TryFindImage("Dynamite");
     ASSERT_NE(item, nullptr) << "missing image Dynamite";
     EXPECT_GE(item->FrameCount(), 4);  // fuse "1234"
