@@ -522,6 +522,8 @@ void TFormMain::AfterRoundComment() {
 }
 
 void TFormMain::RoundLostCommentEnds() {
+    // Only the comment of the round that was lost carries the game on.
+    if (roundState_ != TRoundState::rsEnded) return;
     if (ModeHooks.RoundLost) {
         ModeHooks.RoundLost();
         return;

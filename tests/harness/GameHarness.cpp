@@ -135,6 +135,7 @@ void GameHarness::StartRound(const RoundSetup& setup, bool skipIntro) {
     f.DynamiteTimer.ResetFuse();
     f.DynamiteTimer.Paused = true;
     f.Background.SetKind(setup.Place);
+    f.ScreenComment->ClearComment();
     f.RoundTopic.Type = TTopicTypes::tpDefault;
     f.RoundTopic.Name = fs::path(setup.Topic).stem().string();
     f.RoundTopic.FileName = f.Folders.defTopics / setup.Topic;

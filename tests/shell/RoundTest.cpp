@@ -499,4 +499,12 @@ TEST_F(RoundTest, CapturesForTheEye) {
         Shoot(game.MissingLetter(miss));
     StepUntil([&] { return f().ScreenComment->Phase() == TScreenComment::cpStaying; });
     game.SaveFrame(out / "lost.png");
+    // The fuse burns down in the village.
+    s.Place = TBackgroundKind::bgVillage;
+    s.FuseTime = 1500;
+    game.StartRound(s);
+    Shoot('G');
+    StepUntil([&] { return f().RoundState() == TRoundState::rsEnded; });
+    game.Step(4);
+    game.SaveFrame(out / "timeup.png");
 }
