@@ -441,6 +441,35 @@ TEST_F(RoundTest, EveryPlaceDrawsAWholeRound) {
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
 
+namespace {
+std::uint64_t Checksum(GameHarness& game, SDL_Rect r) {
+    std::uint64_t sum = 1469598103934665603ull;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) sum = (sum ^ game.PixelAt(x, y)) * 1099511628211ull;
+    return sum;
+}
+}  // namespace
+
+TEST_F(RoundTest, TheQuakeShakesThePlaceButNotTheFrameOrTheControls) {
+    Start(OnePhrase("GOLD RUSH"));
+    f().DynamiteTimer.Paused = true;
+    const SDL_Rect place{30, 60, 100, 100};       // the window of the saloon
+    const SDL_Rect controls{0, 370, 640, 110};    // the counter board and the keys
+    game.Step();
+    const std::uint64_t placeStill = Checksum(game, place);
+    const std::uint64_t controlsStill = Checksum(game, controls);
+    f().BackgroundQuake->Start();
+    bool shaken = false;
+    for (int i = 0; i < 20 && !shaken; ++i) {
+        game.Step();
+        if (f().BackgroundQuake->OffsetX == 0 && f().BackgroundQuake->OffsetY == 0) continue;
+        shaken = true;
+        EXPECT_NE(Checksum(game, place), placeStill);
+        EXPECT_EQ(Checksum(game, controls), controlsStill);
+    }
+    EXPECT_TRUE(shaken);
+}
+
 TEST_F(RoundTest, TopicThatCannotBeWrittenBackIsToldOnceAndStillPlays) {
     Start(OnePhrase("GOLD RUSH"));
     // The folder goes away: the pick's usage mark cannot be written back.
