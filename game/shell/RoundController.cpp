@@ -479,9 +479,16 @@ void TFormMain::OutOfBullets() {
         Bottles->DropAllBottles();
     } else if (LastBulletRules(GameMode, CurrentSubMode)) {
         DynamiteTimer.Paused = true;
-        if (ModeHooks.BarrelBanditThrows) ModeHooks.BarrelBanditThrows();
         Host.Music->PauseMusic();
         SFXPlayer->PlaySound("DoaDead");
+        if (ModeHooks.BarrelBanditThrows) {
+            ModeHooks.BarrelBanditThrows();
+        } else {
+            // Until the barrel bandit exists the round is simply lost.
+            Rowdy->Lose();
+            ShowRoundComment(TScreenComment::ckYouLose);
+            Bottles->DropAllBottles();
+        }
     }
 }
 

@@ -162,6 +162,23 @@ TEST_F(RoundTest, LostWhenTheBulletsRunOut) {
     EXPECT_EQ(f().RoundsEnded, 1);
 }
 
+TEST_F(RoundTest, LastBulletRoundIsLostWithItsOnlyBullet) {
+    RoundSetup s = OnePhrase("GOLD RUSH", "", 1);
+    s.Mode = gmLastBullet;
+    int throws = 0;
+    f().ModeHooks.BarrelBanditThrows = [&] { ++throws; };
+    Start(s);
+    EXPECT_EQ(f().Bullet.MaxCount, 1);
+    Shoot('G');
+    EXPECT_EQ(f().Bullet.BulletsLeft, 1);
+    Shoot(game.MissingLetter(0));
+    EXPECT_EQ(f().Bullet.BulletsLeft, 0);
+    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(throws, 1);
+    EXPECT_EQ(game.Sounds().CountPlayed("DoaDead"), 1);
+    EXPECT_NE(Comment(), TScreenComment::ckLastBullet);  // no warning in Last Bullet
+}
+
 TEST_F(RoundTest, LostWhenTheFuseBurnsDown) {
     RoundSetup s = OnePhrase("GOLD RUSH");
     s.FuseTime = 1000;
