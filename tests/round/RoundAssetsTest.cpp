@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/BuiltAssets.hpp"
 #include "RandomSource.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ImageNeed {
-    const char* name;
-    int frames;  // at least this many
-};
+using testkit::ImageNeed;
 
 const ImageNeed kRoundImages[] = {
     {"Bottle", 42},              // 6 kinds x 7: standing and six breaking frames
@@ -49,22 +47,13 @@ const ImageNeed kRoundImages[] = {
 
 class RoundAssets : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO);
-        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
-    }
-    static ImageList images;
+    const ImageList& images = testkit::BuiltCatalogue();
 };
-ImageList RoundAssets::images;
 
 }  // namespace
 
 TEST_F(RoundAssets, EveryRoundImageIsInTheCatalogue) {
-    for (const auto& need : kRoundImages) {
-        const ImageItem* item = images.TryFindImage(need.name);
-        ASSERT_NE(item, nullptr) << "missing image " << need.name;
-        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
-    }
+    testkit::ExpectImagesInCatalogue(images, kRoundImages);
 }
 
 TEST_F(RoundAssets, EveryPoseOfTheHeroDrawsFramesOfItsImages) {

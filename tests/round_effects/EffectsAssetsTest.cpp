@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/BuiltAssets.hpp"
 #include "RandomSource.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
@@ -29,10 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ImageNeed {
-    const char* name;
-    int frames;  // at least this many
-};
+using testkit::ImageNeed;
 
 const ImageNeed kEffectImages[] = {
     {"DynamiteTimer", 1},
@@ -72,23 +70,14 @@ const ImageNeed kEffectImages[] = {
 
 class EffectsAssets : public testing::Test {
    protected:
-    static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO);
-        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
-    }
-    static ImageList images;
+    const ImageList& images = testkit::BuiltCatalogue();
     BackSurface surface{""};
 };
-ImageList EffectsAssets::images;
 
 }  // namespace
 
 TEST_F(EffectsAssets, EveryEffectImageIsInTheCatalogue) {
-    for (const auto& need : kEffectImages) {
-        const ImageItem* item = images.TryFindImage(need.name);
-        ASSERT_NE(item, nullptr) << "missing image " << need.name;
-        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
-    }
+    testkit::ExpectImagesInCatalogue(images, kEffectImages);
     // The wick is built from one-pixel columns.
     if (const ImageItem* wick = images.TryFindImage("DynamiteTimerWick")) {
         EXPECT_EQ(ImageWidth(*wick), 1);

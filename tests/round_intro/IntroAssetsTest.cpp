@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "../support/BuiltAssets.hpp"
 #include "RandomSource.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ImageNeed {
-    const char* name;
-    int frames;  // at least this many
-};
+using testkit::ImageNeed;
 
 const ImageNeed kIntroImages[] = {
     {"BottlePieces", 30},               // 6 kinds x 5 piece styles
@@ -39,23 +37,14 @@ const ImageNeed kIntroImages[] = {
 };
 
 class IntroAssets : public testing::Test {
-   protected:
-    static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO);
-        images.LoadFromFile(fs::path(SAGERUN_GAME_DIR) / "Data-G");
-    }
-    static ImageList images;
+protected:
+    const ImageList& images = testkit::BuiltCatalogue();
 };
-ImageList IntroAssets::images;
 
 }  // namespace
 
 TEST_F(IntroAssets, EveryIntroImageIsInTheCatalogue) {
-    for (const auto& need : kIntroImages) {
-        const ImageItem* item = images.TryFindImage(need.name);
-        ASSERT_NE(item, nullptr) << "missing image " << need.name;
-        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
-    }
+    testkit::ExpectImagesInCatalogue(images, kIntroImages);
 }
 
 TEST_F(IntroAssets, AnIntroWithBurstsAndFallingBottlesDrawsOnEveryPlace) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/BuiltAssets.hpp"
 #include "CatalogueFile.hpp"
 #include "gfx/BackgroundClass.hpp"
 #include "gfx/ImageList.hpp"
@@ -23,12 +24,7 @@ namespace {
 
 const fs::path kGame = SAGERUN_GAME_DIR;
 
-struct ImageNeed {
-    const char* name;
-    int frames;      // at least this many frames
-    int width = 0;   // frame size when fixed (0: any)
-    int height = 0;
-};
+using testkit::ImageNeed;
 
 const ImageNeed kImages[] = {
     {"MenuRowdy", 1},
@@ -131,28 +127,13 @@ const PictureNeed kPictures[] = {
 
 class DataInvariants : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO);
-        images.LoadFromFile(kGame / "Data-G");
-    }
-    static ImageList images;
+    const ImageList& images = testkit::BuiltCatalogue();
 };
-ImageList DataInvariants::images;
 
 }  // namespace
 
 TEST_F(DataInvariants, EveryImageTheGameDrawsIsInTheCatalogue) {
-    for (const auto& need : kImages) {
-        const ImageItem* item = images.TryFindImage(need.name);
-        ASSERT_NE(item, nullptr) << "missing image " << need.name;
-        EXPECT_GE(item->FrameCount(), need.frames) << need.name;
-        if (need.width) {
-            EXPECT_EQ(ImageWidth(*item), need.width) << need.name;
-        }
-        if (need.height) {
-            EXPECT_EQ(ImageHeight(*item), need.height) << need.name;
-        }
-    }
+    testkit::ExpectImagesInCatalogue(images, kImages);
 }
 
 TEST_F(DataInvariants, StepStringsStayWithinTheirImagesFrames) {
