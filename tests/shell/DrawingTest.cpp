@@ -8,8 +8,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "CatalogueFile.hpp"
@@ -36,11 +34,14 @@ std::vector<std::uint8_t> SheetPng(int cols, int rows, int skip = 0, bool holes 
             SDL_FillRect(s, &key, SDL_MapRGBA(s->format, 255, 0, 255, 255));
         }
     }
-    const std::string file = testing::TempDir() + "sheet.png";
-    IMG_SavePNG(s, file.c_str());
+    // Encoded in memory: test programs run side by side share no files.
+    std::vector<std::uint8_t> png(std::size_t(w) * h * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), int(png.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    png.resize(std::size_t(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return png;
 }
 
 ImageItemData Item(const std::string& name, std::vector<std::uint8_t> png, int fw, int fh,

@@ -94,7 +94,7 @@ TEST(Startup, SplashIsDrawnStretchedToTheScreen) {
 TEST(Startup, HarnessCapturesTheMenu) {
     GameHarness game;
     game.Step(3);
-    const fs::path shot = fs::path(testing::TempDir()) / "menu.png";
+    const fs::path shot = game.GameFolder() / "menu.png";
     ASSERT_TRUE(game.SaveFrame(shot));
     EXPECT_GT(fs::file_size(shot), 10000u);
     // The menu is drawn: the hero stands at the lower left over the picture.

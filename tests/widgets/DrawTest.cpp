@@ -5,8 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "CatalogueFile.hpp"
 #include "gfx/BackSurface.hpp"
@@ -27,13 +25,15 @@ ImageItemData Sheet(const std::string& name, int frames) {
         SDL_Rect r{n * 6, 0, 6, 4};
         SDL_FillRect(s, &r, SDL_MapRGBA(s->format, Uint8(40 * (n + 1)), 0, 0, 255));
     }
-    const std::string file = testing::TempDir() + "widget-sheet.png";
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
+    // Encoded in memory: test programs run side by side share no files.
     ImageItemData d;
     d.name = name;
-    d.png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    d.png.resize(std::size_t(s->w) * s->h * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(d.png.data(), int(d.png.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    d.png.resize(std::size_t(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
     d.patternWidth = 6;
     d.patternHeight = 4;
     d.transparent = true;
