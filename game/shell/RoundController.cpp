@@ -119,7 +119,7 @@ void TFormMain::CreateRoundObjects() {
     TopicCaption.DXTimerInterval = DXTimerInterval;
     TopicCaption.FontImg = "TopicInfoFont";
     TopicCaption.RightJustified = false;
-    TopicCaption.Left = 390;
+    TopicCaption.Left = 398;  // "TOPIC:" lies 50 px to the left, inside the top board's groove
     TopicCaption.Top = 9;
     TopicCaption.MaxPixelLength = 220;
     TopicCaption.MoveWhenTextChanges = true;
