@@ -93,57 +93,61 @@ std::string foldName(std::string_view name) {
     return s;
 }
 
-std::vector<ImageItemData> parseImageCatalogue(const std::vector<std::uint8_t>& bytes,
-                                               const std::string& label) {
+namespace {
+
+// The frame shared by both kinds of catalogue: magic, item count, the items,
+// nothing after them. `readItem` reads one item after its (unique) name.
+template <typename Item, typename ReadItem>
+std::vector<Item> parseCatalogue(const std::vector<std::uint8_t>& bytes, const std::string& label,
+                                 const char (&magic)[8], const char* kind, ReadItem readItem) {
     Cursor c(bytes, label);
-    c.magic(kImageMagic, "an image catalogue");
+    c.magic(magic, kind);
     std::uint32_t count = c.u32("item count");
     if (count > kMaxItems) c.fail("item count out of range");
-    std::vector<ImageItemData> items;
+    std::vector<Item> items;
     items.reserve(count);
     std::unordered_set<std::string> seen;
     for (std::uint32_t i = 0; i < count; ++i) {
-        ImageItemData it;
+        Item it;
         it.name = itemName(c, seen);
-        it.patternWidth = int(c.u16("pattern width"));
-        it.patternHeight = int(c.u16("pattern height"));
-        it.skipWidth = int(c.u16("skip width"));
-        it.skipHeight = int(c.u16("skip height"));
-        std::uint32_t transparent = c.u8("transparency");
-        if (transparent > 1) c.fail("bad transparency flag in '" + it.name + "'");
-        it.transparent = transparent == 1;
-        it.keyR = std::uint8_t(c.u8("colour"));
-        it.keyG = std::uint8_t(c.u8("colour"));
-        it.keyB = std::uint8_t(c.u8("colour"));
-        it.png = c.blob(c.u32("picture length"), "picture");
+        readItem(c, it);
         items.push_back(std::move(it));
     }
     if (!c.atEnd()) c.fail("unexpected bytes after the last item");
     return items;
 }
 
+}  // namespace
+
+std::vector<ImageItemData> parseImageCatalogue(const std::vector<std::uint8_t>& bytes,
+                                               const std::string& label) {
+    return parseCatalogue<ImageItemData>(
+        bytes, label, kImageMagic, "an image catalogue", [](Cursor& c, ImageItemData& it) {
+            it.patternWidth = int(c.u16("pattern width"));
+            it.patternHeight = int(c.u16("pattern height"));
+            it.skipWidth = int(c.u16("skip width"));
+            it.skipHeight = int(c.u16("skip height"));
+            std::uint32_t transparent = c.u8("transparency");
+            if (transparent > 1) c.fail("bad transparency flag in '" + it.name + "'");
+            it.transparent = transparent == 1;
+            it.keyR = std::uint8_t(c.u8("colour"));
+            it.keyG = std::uint8_t(c.u8("colour"));
+            it.keyB = std::uint8_t(c.u8("colour"));
+            it.png = c.blob(c.u32("picture length"), "picture");
+        });
+}
+
 std::vector<SoundItemData> parseSoundCatalogue(const std::vector<std::uint8_t>& bytes,
                                                const std::string& label) {
-    Cursor c(bytes, label);
-    c.magic(kSoundMagic, "a sound catalogue");
-    std::uint32_t count = c.u32("item count");
-    if (count > kMaxItems) c.fail("item count out of range");
-    std::vector<SoundItemData> items;
-    items.reserve(count);
-    std::unordered_set<std::string> seen;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        SoundItemData it;
-        it.name = itemName(c, seen);
-        std::uint32_t loop = c.u8("loop flag");
-        if (loop > 1) c.fail("bad loop flag in '" + it.name + "'");
-        it.loop = loop == 1;
-        it.maxPlayingCount = int(c.u16("playing count"));
-        if (it.maxPlayingCount < 1) c.fail("bad playing count in '" + it.name + "'");
-        it.wav = c.blob(c.u32("sound length"), "sound");
-        items.push_back(std::move(it));
-    }
-    if (!c.atEnd()) c.fail("unexpected bytes after the last item");
-    return items;
+    return parseCatalogue<SoundItemData>(
+        bytes, label, kSoundMagic, "a sound catalogue", [](Cursor& c, SoundItemData& it) {
+            std::uint32_t loop = c.u8("loop flag");
+            if (loop > 1) c.fail("bad loop flag in '" + it.name + "'");
+            it.loop = loop == 1;
+            it.maxPlayingCount = int(c.u16("playing count"));
+            if (it.maxPlayingCount < 1) c.fail("bad playing count in '" + it.name + "'");
+            it.wav = c.blob(c.u32("sound length"), "sound");
+        });
 }
 
 std::vector<ImageItemData> readImageCatalogue(const std::filesystem::path& file) {

@@ -9,17 +9,21 @@
 
 namespace sagerun {
 
+// The options screen's widgets take the current options; from the panel menu
+// the screen's way back is the round.
+void TFormMain::OpenOptions(bool fromPanel) {
+    SoundCheckBox.Checked = Options.Sound;
+    MusicCheckBox.Checked = Options.Music;
+    FullScreenCheckBox.Checked = Options.FullScreen;
+    LoadPanel("Options.dat");
+    OptionsFromPanel = fromPanel;
+    GameScene.SetValue(gsOptions);
+}
+
 void TFormMain::WireMenuLinks() {
     // Main menu.
     PlayNowLink.OnClick = [this](TGameLink&) { GameScene.SetValue(gsSecondMenu); };
-    OptionsLink.OnClick = [this](TGameLink&) {
-        SoundCheckBox.Checked = Options.Sound;
-        MusicCheckBox.Checked = Options.Music;
-        FullScreenCheckBox.Checked = Options.FullScreen;
-        LoadPanel("Options.dat");
-        OptionsFromPanel = false;
-        GameScene.SetValue(gsOptions);
-    };
+    OptionsLink.OnClick = [this](TGameLink&) { OpenOptions(false); };
     HallOfFameLink.OnClick = [this](TGameLink&) {
         HallOfFameTable = 0;
         HallOfFameCaller = 1;
@@ -60,14 +64,7 @@ void TFormMain::WireMenuLinks() {
     PanelMenuLink.OnClick = [this](TGameLink&) { OpenPanelMenu(); };
     GameMenuPauseLink.OnClick = [this](TGameLink&) { PauseGame(); };
     GameMenuUnpauseLink.OnClick = [this](TGameLink&) { ResumeGame(); };
-    GameMenuOptionsLink.OnClick = [this](TGameLink&) {
-        SoundCheckBox.Checked = Options.Sound;
-        MusicCheckBox.Checked = Options.Music;
-        FullScreenCheckBox.Checked = Options.FullScreen;
-        LoadPanel("Options.dat");
-        OptionsFromPanel = true;
-        GameScene.SetValue(gsOptions);
-    };
+    GameMenuOptionsLink.OnClick = [this](TGameLink&) { OpenOptions(true); };
     GameMenuQuitLink.OnClick = [this](TGameLink&) {
         LoadPanel(GameMode == gmCareer ? "QuitConfirmCareer.dat" : "QuitConfirm.dat");
         GameScene.SetValue(gsQuitConfirm);

@@ -355,6 +355,7 @@ private:
     void WireMenuLinks();
     void DrawLinks(std::initializer_list<TGameLink*> links);
     void ClickHereLinkClick();
+    void OpenOptions(bool fromPanel);
     void OptionsDone();
     void ShowCursor();
     void OpenShortcut(const std::filesystem::path& file);
