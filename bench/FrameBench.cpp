@@ -28,7 +28,7 @@ BENCHMARK(BM_RoundBackgroundFrame)->Unit(benchmark::kMicrosecond);
 static void BM_BackgroundOnlyFrame(benchmark::State& state) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsMainGame);
-    for (auto _ : state) game.Form().Background.Draw(0, 0);
+    for (auto _ : state) game.Form().Round->Background.Draw(0, 0);
 }
 BENCHMARK(BM_BackgroundOnlyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -39,17 +39,17 @@ namespace {
 void MakeBusy(TFormMain& f) {
     for (int row = 1; row <= 2; ++row)
         for (int pos = 1; pos <= 16; ++pos) {
-            f.BottlePieces->SpawnPieces(pos, row, 1 + (pos + row) % 6);
-            f.BottleScore->ShowBottleScore(row, pos, char('A' + pos));
-            if (pos % 4 == 0) f.DroppingBottles->DropBottle(row, pos, 1 + pos % 6);
+            f.Round->BottlePieces->SpawnPieces(pos, row, 1 + (pos + row) % 6);
+            f.Round->BottleScore->ShowBottleScore(row, pos, char('A' + pos));
+            if (pos % 4 == 0) f.Round->DroppingBottles->DropBottle(row, pos, 1 + pos % 6);
         }
-    f.ComboInfo.ComboHit();
-    f.BigExplosion1.ExplodeAt(218, 46);
-    f.BigExplosion2.ExplodeAt(329, 75);
-    f.BigExplosion3.ExplodeAt(435, 54);
-    f.BigExplosion4.ExplodeAt(-14, -47);
-    f.ExplosionFlash.Flash();
-    f.BackgroundQuake->Start();
+    f.Round->ComboInfo.ComboHit();
+    f.Round->BigExplosion1.ExplodeAt(218, 46);
+    f.Round->BigExplosion2.ExplodeAt(329, 75);
+    f.Round->BigExplosion3.ExplodeAt(435, 54);
+    f.Round->BigExplosion4.ExplodeAt(-14, -47);
+    f.Round->ExplosionFlash.Flash();
+    f.Round->BackgroundQuake->Start();
 }
 }  // namespace
 
@@ -61,8 +61,8 @@ static void BM_BusiestRoundFrame(benchmark::State& state) {
     setup.PhraseLow = "NUGGET SALOON";
     game.StartRound(setup);
     TFormMain& f = game.Form();
-    f.DynamiteTimer.Paused = true;  // drawn, but never burns out
-    f.ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
+    f.Round->DynamiteTimer.Paused = true;  // drawn, but never burns out
+    f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
     game.Sounds().Mute = true;
     int frame = 0;
     for (auto _ : state) {

@@ -59,6 +59,9 @@ inline MusicTrack TrackOfKind(int kind) {
     }
 }
 
+// A screen or a mode that leaves the music as it is.
+inline constexpr int kMusicUnchanged = -1;
+
 class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;

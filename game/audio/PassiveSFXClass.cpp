@@ -1,3 +1,4 @@
+#include "AssetNames.hpp"
 #include "audio/PassiveSFXClass.hpp"
 
 #include "audio/SFXPlayerClass.hpp"
@@ -7,21 +8,21 @@ namespace sagerun {
 std::string TPassiveSFX::PickSound(TBackgroundKind kind) {
     switch (kind) {
         case TBackgroundKind::bgOrdinaryBar:
-            return random_.RandInt(2) == 0 ? "Horse" : "Train1";
+            return random_.RandInt(2) == 0 ? snd::Horse : snd::Train1;
         case TBackgroundKind::bgVillage: {
-            static const char* const sounds[] = {"Cow", "Horse", "Sheep"};
+            static const char* const sounds[] = {snd::Cow, snd::Horse, snd::Sheep};
             return sounds[random_.RandInt(3)];
         }
         case TBackgroundKind::bgIndianPlace:
-            return random_.RandInt(2) == 0 ? "Frog" : "Birds";
+            return random_.RandInt(2) == 0 ? snd::Frog : snd::Birds;
         case TBackgroundKind::bgFancyBar:
-            return "Horse";
+            return snd::Horse;
         case TBackgroundKind::bgLostTown:
-            return random_.RandInt(2) == 0 ? "Wolf" : "Woodpeck";
+            return random_.RandInt(2) == 0 ? snd::Wolf : snd::Woodpeck;
         case TBackgroundKind::bgMine:
-            return random_.RandInt(2) == 0 ? "Train1" : "Train2";
+            return random_.RandInt(2) == 0 ? snd::Train1 : snd::Train2;
     }
-    return "Horse";
+    return snd::Horse;
 }
 
 void TPassiveSFX::Draw() {

@@ -6,16 +6,15 @@
 
 #include "GeneralDataClass.hpp"
 #include "gfx/Picture.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TBackground {
+class TBackground : public TStageObject {
 public:
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
     std::filesystem::path DataDir;
     int Left = 0, Top = 0;
     std::function<void(TBackground&)> OnChange;

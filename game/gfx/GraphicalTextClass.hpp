@@ -6,18 +6,17 @@
 
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TGraphicalText {
+class TGraphicalText : public TStageObject {
 public:
     TGraphicalText() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
     std::string FontImg;
     int Left = 0, Top = 0;
     bool RightJustified = true;
@@ -26,7 +25,6 @@ public:
     bool Visible = true;
     bool MoveWhenTextChanges = false;
     std::string MoveSound;
-    int DXTimerInterval = 33;
     std::function<void(TGraphicalText&)> OnStartMove;
 
     const std::string& Text() const { return text_; }

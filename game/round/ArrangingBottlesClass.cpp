@@ -105,7 +105,7 @@ int TArrangingBottles::PlacedCount() const {
 }
 
 SDL_Point TArrangingBottles::CellCorner(int row, int cell) const {
-    return {BottlesX + cell * BottlesGap - 1, row == 2 ? BottomBottlesY : UpBottlesY};
+    return {Shelf().BottlesX + cell * Shelf().BottlesGap - 1, row == 2 ? Shelf().BottomBottlesY : Shelf().UpBottlesY};
 }
 
 }  // namespace sagerun

@@ -6,12 +6,14 @@
 // two kinds, which ResetArranging draws at random (always two different
 // ones) and the phrase bottles take over when the round goes live.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <string>
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -19,26 +21,20 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TArrangingBottles {
+class TArrangingBottles : public TStageObject {
    public:
     static constexpr int kCells = 16;
 
     explicit TArrangingBottles(RandomSource& random);
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
 
     // The phrase bottles' picture: kind k stands in pattern (k - 1) * 7.
-    std::string ImageName = "Bottle";
+    std::string ImageName = img::Bottle;
     int BottleFrameCount = 7;
     // Played on every second frame that puts down at least one bottle.
-    std::string SoundName = "Tok";
+    std::string SoundName = snd::Tok;
 
-    // Cell p (1..16) of a row has its corner at x = BottlesX + p * BottlesGap - 1.
-    int BottlesX = 208;
-    int UpBottlesY = 27, BottomBottlesY = 87;
-    int BottlesGap = 22;
+    // The bottles are set out on the stage's shelf (Shelf()).
     bool Visible = true;
 
     // The round's kinds (1..6), read when the round goes live.
@@ -66,7 +62,7 @@ class TArrangingBottles {
     int PlacedCount() const;
     int PlacingCounter() const { return placingCounter_; }
     // Left edge of a cell as the bartender's x is compared with it.
-    int CellEdge(int cell) const { return (cell - 1) * BottlesGap + BottlesX; }
+    int CellEdge(int cell) const { return (cell - 1) * Shelf().BottlesGap + Shelf().BottlesX; }
     SDL_Point CellCorner(int row, int cell) const;
 
    private:

@@ -41,11 +41,6 @@ char Advance(int& step, const std::string& steps) {
 
 }  // namespace
 
-void TBartender::SetTop(int top) {
-    top_ = top;
-    pos_.y = top;
-}
-
 void TBartender::SetBackgroundKind(TBackgroundKind kind) {
     backgroundKind_ = kind;
     ChoosePictures();
@@ -88,7 +83,7 @@ void TBartender::StartWalk() {
     bottomLast_ = n >= 1 ? n - 1 : n;
     bottomFirst_ = f - 1;
     ChoosePictures();
-    pos_ = {RightMost, top_};
+    pos_ = {RightMost, Top()};
     phase_ = TMoveDir::mdLeft;
 }
 
@@ -102,8 +97,8 @@ void TBartender::Draw() {
 
     if (phase_ == TMoveDir::mdLeft) {
         pos_.x -= MoveStep;
-        if (pos_.x < LeftMost) {
-            pos_.x = LeftMost;
+        if (pos_.x < LeftMost()) {
+            pos_.x = LeftMost();
             phase_ = TMoveDir::mdRight;
             if (OnMostLeftReached) OnMostLeftReached(*this);
         }

@@ -11,40 +11,41 @@
 // and a faint shadow are drawn too. On the fancy bar he comes out from behind
 // the counter at the right: FollowCounter shows his legs only there.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <functional>
 #include <string>
 
 #include "GeneralDataClass.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TBartender {
+class TBartender : public TStageObject {
    public:
     TBartender() { ChoosePictures(); }
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
 
     // Pictures: bodies with frames 0..2 (walking, arm out, arm in), legs with
     // frames 0..2, one shadow frame.
-    std::string OrdBarIndoorBodyImg = "BartenderIndoorBody_OrdBar";
-    std::string FancyBarIndoorBodyImg = "BartenderIndoorBody_FancyBar";
-    std::string IndoorLegsImg = "BartenderIndoorLegs";
-    std::string OutdoorBodyImg = "BartenderOutdoorBody";
-    std::string OutdoorLegsImg = "BartenderOutdoorLegs";
-    std::string ShadowImg = "BartenderShadow";
+    std::string OrdBarIndoorBodyImg = img::BartenderIndoorBody_OrdBar;
+    std::string FancyBarIndoorBodyImg = img::BartenderIndoorBody_FancyBar;
+    std::string IndoorLegsImg = img::BartenderIndoorLegs;
+    std::string OutdoorBodyImg = img::BartenderOutdoorBody;
+    std::string OutdoorLegsImg = img::BartenderOutdoorLegs;
+    std::string ShadowImg = img::BartenderShadow;
 
-    int LeftMost = 185;   // turning point
     int RightMost = 650;  // start and end, off the screen
     int MoveStep = 8;     // pixels per frame
-    // Shelf geometry: column c of a row stands at x = (c - 1) * BottlesGap + BottlesX.
-    int BottlesX = 200;
-    int BottlesGap = 22;
+    // He walks along the stage's shelf: he turns this far left of the first
+    // column and walks this far below the top row's corner.
+    int TurnLeftOfShelf = 21;
+    int WalkBelowTopRow = 42;
+    int LeftMost() const { return Shelf().BottlesX - TurnLeftOfShelf; }
     // Shadow rectangle from (x, y); the main form gives it the shadow's pattern size.
     int ShadowAdjustX = 20, ShadowAdjustY = 156;
     int ShadowWidth = 60, ShadowHeight = 41;
@@ -59,9 +60,8 @@ class TBartender {
     std::function<void(TBartender&)> OnMostLeftReached;
     std::function<void(TBartender&)> OnFinished;
 
-    // y of the walk; writing it also moves him there.
-    int Top() const { return top_; }
-    void SetTop(int top);
+    // y of the walk.
+    int Top() const { return Shelf().UpBottlesY + WalkBelowTopRow; }
     // Writing the place chooses the pictures and whether legs and shadow show.
     TBackgroundKind BackgroundKind() const { return backgroundKind_; }
     void SetBackgroundKind(TBackgroundKind kind);
@@ -103,11 +103,10 @@ class TBartender {
 
    private:
     void ChoosePictures();
-    int ColumnX(int column) const { return (column - 1) * BottlesGap + BottlesX; }
+    int ColumnX(int column) const { return (column - 1) * Shelf().BottlesGap + Shelf().BottlesX; }
     bool WithinColumns(int first, int last) const;
 
     TBackgroundKind backgroundKind_ = TBackgroundKind::bgOrdinaryBar;
-    int top_ = 275;
     TMoveDir phase_ = TMoveDir::mdNone;
     SDL_Point pos_{999, 0};
     int leftStep_ = 0, rightStep_ = 0, legsStep_ = 0;

@@ -3,7 +3,9 @@
 // frames. Its frames run once over "1233445678"; the last frame stays drawn
 // until the next explosion of the same instance.
 
+#include "AssetNames.hpp"
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -11,17 +13,13 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TBigExplosion {
+class TBigExplosion : public TStageObject {
    public:
     TBigExplosion() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    int DXTimerInterval = 33;
 
-    std::string ImageName = "RowdyExplosion";
-    std::string ExplodeSound = "Explode";
+    std::string ImageName = img::RowdyExplosion;
+    std::string ExplodeSound = snd::Explode;
 
     void ExplodeAt(int x, int y);                // starts at once, with the sound
     void ExplodeLater(int x, int y, int delay);  // starts after `delay` ms of frames

@@ -128,7 +128,7 @@ void TBottlePieces::SetBackgroundKind(TBackgroundKind kind) {
 
 SDL_Point TBottlePieces::PointAt(int row, int piece, int step, int position) const {
     const SDL_Point& p = paths_[row - 1][piece - 1][step - 1];
-    return {p.x + (position - 1) * BottlesGap + offset_.x, p.y + offset_.y};
+    return {p.x + (position - 1) * Shelf().BottlesGap + offset_.x, p.y + offset_.y};
 }
 
 void TBottlePieces::SpawnPieces(int position, int row, int kind) {

@@ -13,6 +13,7 @@
 //
 // Storage is fixed: 32 bursts, the 33rd overwrites the oldest.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <functional>
@@ -20,13 +21,14 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TBottlePieces {
+class TBottlePieces : public TStageObject {
    public:
     static constexpr int kSlots = 32;
     static constexpr int kPieces = 5;
@@ -48,12 +50,9 @@ class TBottlePieces {
 
     explicit TBottlePieces(RandomSource& random);
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
 
     // Kind k, style s use pattern (k - 1) * 5 + (s - 1).
-    std::string PiecesImg = "BottlePieces";
-    int BottlesGap = 22;
+    std::string PiecesImg = img::BottlePieces;
     int OneGroundedPieceEvery = 8;
     // End steps of the pieces that do not land, per row; writing
     // BackgroundKind sets them for the place.

@@ -41,8 +41,8 @@ void TBottleScore::ShowBottleScore(int row, int position, char letter) {
     if (!Valid(row, position)) return;
     TScoreSlot& slot = slots_[row - 1][position - 1];
     slot.Active = true;
-    slot.X = position * BottlesGap + BottlesX + ScoreAdjustX;
-    slot.Y = (row == 1 ? UpBottlesY : BottomBottlesY) + random_.RandInt(8) + ScoreAdjustY;
+    slot.X = position * Shelf().BottlesGap + Shelf().BottlesX + ScoreAdjustX;
+    slot.Y = (row == 1 ? Shelf().UpBottlesY : Shelf().BottomBottlesY) + random_.RandInt(8) + ScoreAdjustY;
     slot.Points = LetterPoints(letter);
     slot.Alpha = MaxAlphaIdx;
     if (OnNewScore) OnNewScore(*this, slot.Points, letter);

@@ -3,17 +3,19 @@
 // cell and fades out. Showing one reports its points (OnNewScore), which the
 // main form turns into coins.
 
+#include "AssetNames.hpp"
 #include <functional>
 #include <string>
 
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TBottleScore {
+class TBottleScore : public TStageObject {
    public:
     static constexpr int kCells = 16;
 
@@ -26,13 +28,9 @@ class TBottleScore {
 
     explicit TBottleScore(RandomSource& random) : random_(random) {}
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    int DXTimerInterval = 33;
 
-    std::string ScoreImg = "BottleScore";  // pattern p - 1 shows p
+    std::string ScoreImg = img::BottleScore;  // pattern p - 1 shows p
     int ScoreWidth = 16, ScoreHeight = 17;
-    int BottlesX = 100, UpBottlesY = 100, BottomBottlesY = 200, BottlesGap = 22;
     int ScoreAdjustX = 2, ScoreAdjustY = 18;
     int MaxAlphaIdx = 255, MinAlphaIdx = 80, AlphaStep = 8;
 

@@ -150,12 +150,12 @@ void TBottles::GuessLetter(char c) {
 
 void TBottles::ShootAt(SDL_Point pt) {
     int row = 0;
-    if (pt.y >= UpBottlesY && pt.y <= UpBottlesY + Height)
+    if (pt.y >= Shelf().UpBottlesY && pt.y <= Shelf().UpBottlesY + Height)
         row = 1;
-    else if (pt.y >= BottomBottlesY && pt.y <= BottomBottlesY + Height)
+    else if (pt.y >= Shelf().BottomBottlesY && pt.y <= Shelf().BottomBottlesY + Height)
         row = 2;
-    if (BottlesGap <= 0) return;
-    const int pos = (pt.x - BottlesX) / BottlesGap;  // truncated toward zero
+    if (Shelf().BottlesGap <= 0) return;
+    const int pos = (pt.x - Shelf().BottlesX) / Shelf().BottlesGap;  // truncated toward zero
     if (row == 0 || pos < 1 || pos > kCells) return;
     if (At(row, pos).state == csStanding) {
         Break(row, pos);
@@ -168,21 +168,21 @@ void TBottles::ShootAt(SDL_Point pt) {
 }
 
 void TBottles::ShootSpread(SDL_Point pt) {
-    const int g = BottlesGap;
+    const int g = Shelf().BottlesGap;
     for (int dx : {0, -g, -2 * g, g, 2 * g}) ShootAt({pt.x + dx, pt.y});
 }
 
 void TBottles::ExplodeAt(SDL_Point pt) {
     int band = 0;
-    const int bottomEdge = BottomBottlesY + Height;
-    if (pt.y >= UpBottlesY - 34 && pt.y < UpBottlesY + 18)
+    const int bottomEdge = Shelf().BottomBottlesY + Height;
+    if (pt.y >= Shelf().UpBottlesY - 34 && pt.y < Shelf().UpBottlesY + 18)
         band = 1;
-    else if (pt.y >= UpBottlesY + 18 && pt.y < bottomEdge - 12)
+    else if (pt.y >= Shelf().UpBottlesY + 18 && pt.y < bottomEdge - 12)
         band = 2;
     else if (pt.y >= bottomEdge - 12 && pt.y <= bottomEdge + 44)
         band = 3;
     const int r = SideBottlesExplodeRange;
-    int e = BottlesGap > 0 ? (pt.x - BottlesX + r * BottlesGap) / BottlesGap : 0;
+    int e = Shelf().BottlesGap > 0 ? (pt.x - Shelf().BottlesX + r * Shelf().BottlesGap) / Shelf().BottlesGap : 0;
     if (e > 2 * r + kCells) e = 0;
     if (e > 0 && band != 0) {
         for (int p = e - 2 * r; p <= e; ++p) {
@@ -387,7 +387,7 @@ int TBottles::BreakingStepAt(int row, int pos) const {
 }
 
 SDL_Point TBottles::CellCorner(int row, int pos) const {
-    return {BottlesX + pos * BottlesGap - 1, row == 2 ? BottomBottlesY : UpBottlesY};
+    return {Shelf().BottlesX + pos * Shelf().BottlesGap - 1, row == 2 ? Shelf().BottomBottlesY : Shelf().UpBottlesY};
 }
 
 // ---- drawing ----------------------------------------------------------

@@ -10,6 +10,7 @@
 // Cell states only move forward within a round: empty stays empty, standing
 // may become shown, shown stays shown until a row is assigned again.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -25,7 +27,7 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TBottles {
+class TBottles : public TStageObject {
 public:
     static constexpr int kCells = 16;  // cells per row; longer rows are cut
 
@@ -34,24 +36,16 @@ public:
     explicit TBottles(RandomSource& random);
 
     // Shared objects.
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
 
     // Pictures and sound. Bottle kind k uses patterns (k - 1) * BottleFrameCount
     // + f of BottleImg: f = 0 standing, 1..6 breaking.
-    std::string BottleImg = "Bottle";
+    std::string BottleImg = img::Bottle;
     int BottleFrameCount = 7;
-    std::string LetterImg = "Letter";  // 0..25 A..Z, 27 apostrophe, 28 hyphen
-    std::string StarImg = "BottleStar";
-    std::string BreakSound = "BottleBreak";
+    std::string LetterImg = img::Letter;  // 0..25 A..Z, 27 apostrophe, 28 hyphen
+    std::string StarImg = img::BottleStar;
+    std::string BreakSound = snd::BottleBreak;
 
-    // Shelf geometry: cell p (1..16) of a row has its corner at
-    // x = BottlesX + p * BottlesGap - 1, y = UpBottlesY or BottomBottlesY.
-    int BottlesX = 208;
-    int UpBottlesY = 27;
-    int BottomBottlesY = 87;
-    int BottlesGap = 22;
+    // The rows stand on the stage's shelf (Shelf()).
     int Height = 50;  // vertical extent of a row for shots
     int SideBottlesExplodeRange = 4;
     int StarAdjustX = 7, StarAdjustY = 10;

@@ -4,26 +4,25 @@
 // bullet, a spent bullet vanishes at the next step. The bullets stay
 // right-aligned in MaxCount slots; spent ones vanish from the left.
 
+#include "AssetNames.hpp"
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TBullet {
+class TBullet : public TStageObject {
    public:
     TBullet() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    int DXTimerInterval = 33;
 
     int BulletsLeft = 6;
     int MaxCount = 6;          // bullets given by Reload; slots drawn
     int StandardMaxCount = 6;  // the mode's MaxCount before the short-phrase bonus
-    std::string BulletImg = "Bullet";
+    std::string BulletImg = img::Bullet;
     int Left = 0, Top = 0;  // first slot
     int BulletsGap = 15;
     int UpdateInterval = 150;  // ms per step of the shown count

@@ -19,8 +19,8 @@ void TComboInfo::ComboHit() {
     if (kind == 0) return;
     TComboSlot& slot = slots_[nextSlot_];
     slot.Kind = kind;
-    slot.X = nextSlot_ == 0 ? Left1 : Left2;
-    slot.Y = nextSlot_ == 0 ? Top1 : Top2;
+    slot.X = nextSlot_ == 0 ? Left1() : Left2();
+    slot.Y = nextSlot_ == 0 ? Top1() : Top2();
     slot.Alpha = MaxAlphaIdx;
     nextSlot_ = 1 - nextSlot_;
 }

@@ -3,14 +3,16 @@
 // rises and fades beside the bottom row of bottles, alternately on its left
 // and on its right. The combo changes no score.
 
+#include "AssetNames.hpp"
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TComboInfo {
+class TComboInfo : public TStageObject {
    public:
     struct TComboSlot {
         int Kind = 0;  // 0 off, 1..4 praise text
@@ -20,14 +22,14 @@ class TComboInfo {
 
     TComboInfo() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    int DXTimerInterval = 33;
 
-    std::string ComboTextsImg = "ComboTexts";  // pattern k - 1 is text k
+    std::string ComboTextsImg = img::ComboTexts;  // pattern k - 1 is text k
     int ComboTextWidth = 82, ComboTextHeight = 14;
-    int Left1 = 100, Top1 = 100;  // slot 1, left of the bottom row
-    int Left2 = 450, Top2 = 110;  // slot 2, right of it
+    // Slot 1 rises left of the stage's bottom row, slot 2 right of it.
+    int Left1() const { return Shelf().BottlesX - 37; }
+    int Top1() const { return Shelf().BottomBottlesY - 6; }
+    int Left2() const { return Shelf().BottlesX + 16 * Shelf().BottlesGap - 22; }
+    int Top2() const { return Shelf().BottomBottlesY + 10; }
     int MaxAlphaIdx = 255, MinAlphaIdx = 80, AlphaStep = 4;
 
     // Praise text for a count of hits in a row (0: none).

@@ -6,10 +6,12 @@
 // Every Draw is one frame, drawn in this order: the aiming cursor, the flying
 // stick, the explosion.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -17,22 +19,18 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TDynamite {
+class TDynamite : public TStageObject {
    public:
     static constexpr SDL_Point kStart{388, 162};  // where every flight starts
 
     TDynamite() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    int DXTimerInterval = 33;
 
-    std::string DynamiteImg = "Dynamite";  // spin "1234" in flight
-    std::string ExplosionImg = "RowdyExplosion";
-    std::string AimingCursorImg = "AimingCursor";  // "12345432", blended 220
-    std::string ExplodeSound = "Explode";
-    std::string DynamiteWickSound = "DynamiteWick";
+    std::string DynamiteImg = img::Dynamite;  // spin "1234" in flight
+    std::string ExplosionImg = img::RowdyExplosion;
+    std::string AimingCursorImg = img::AimingCursor;  // "12345432", blended 220
+    std::string ExplodeSound = snd::Explode;
+    std::string DynamiteWickSound = snd::DynamiteWick;
     int MaxExplosionAnimPos = 10;
     int ExplosionAdjustX = -48, ExplosionAdjustY = -48;
     int MoveStep = 22;  // pixels per frame along the longer axis

@@ -10,10 +10,12 @@
 // fuse is paused between rounds; it stops when the fuse burns out, is reset,
 // hidden or stopped with StopFuseSound.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -21,30 +23,26 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TDynamiteTimer {
+class TDynamiteTimer : public TStageObject {
    public:
     TDynamiteTimer() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    int DXTimerInterval = 33;  // ms burnt per frame
 
     int Left = 0, Top = 0;
     int Time = 120000;    // full length of the fuse in ms; applied by ResetFuse
     bool Paused = false;  // the fuse does not burn but still draws
     bool Visible = true;  // a hidden fuse neither burns nor draws, and is silent
 
-    std::string DynamiteImg = "DynamiteTimer";  // the stick, pattern 0
-    std::string WickImg = "DynamiteTimerWick";  // one pattern per pixel column
+    std::string DynamiteImg = img::DynamiteTimer;  // the stick, pattern 0
+    std::string WickImg = img::DynamiteTimerWick;  // one pattern per pixel column
     int WickAdjustX = 43, WickAdjustY = 4;
     int WickLength = 250;  // pixels at full time
-    std::string SparksImg = "DynamiteTimerSparks";
-    std::string DangerImg = "DynamiteDanger";
+    std::string SparksImg = img::DynamiteTimerSparks;
+    std::string DangerImg = img::DynamiteDanger;
     int DangerAdjustX = 13, DangerAdjustY = 9;
     int DangerTime1 = 30000, DangerTime2 = 10000;
     int EmptyingDecrement = 10000;  // ms drained per frame while emptying
-    std::string TimeUpSound = "TimeUp";
+    std::string TimeUpSound = snd::TimeUp;
 
     std::function<void(TDynamiteTimer&)> OnTimeUp;
 

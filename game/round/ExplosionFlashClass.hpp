@@ -6,17 +6,16 @@
 #include <string>
 
 #include "gfx/Picture.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 
-class TExplosionFlash {
+class TExplosionFlash : public TStageObject {
    public:
     TExplosionFlash() = default;
 
-    BackSurface* DXDraw = nullptr;
-    int DXTimerInterval = 33;
     std::filesystem::path DataDir;  // folder of the JPEG pictures
     int Left = 13, Top = 30;
 

@@ -2,17 +2,19 @@
 // Glass pieces lying on the floor: up to 100 of them, kept until the game
 // clears them; the 101st replaces the oldest.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TGroundedPieces {
+class TGroundedPieces : public TStageObject {
    public:
     static constexpr int kPlaces = 100;
     static constexpr SDL_Point kEmpty{-99, -99};
@@ -24,11 +26,9 @@ class TGroundedPieces {
         bool Empty() const { return Pos.x == kEmpty.x && Pos.y == kEmpty.y; }
     };
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
 
     // Kind k, style s use pattern (k - 1) * 5 + (s - 1), as the flying pieces.
-    std::string PiecesImg = "BottlePieces";
+    std::string PiecesImg = img::BottlePieces;
 
     // Raised after every landing that leaves no place empty.
     std::function<void(TGroundedPieces&)> OnAllPiecesGrounded;

@@ -6,18 +6,20 @@
 // Keys move from free to used within a round (through pressed when clicked)
 // and are freed only by ResetKeys. At most one pick is accepted per frame.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TKeyboard {
+class TKeyboard : public TStageObject {
 public:
     enum TKeyState : std::uint8_t {
         ksFree = 0,         // can be picked
@@ -28,17 +30,14 @@ public:
     static constexpr int kKeys = 26;
     static constexpr int kCoolDown = 30;  // ms of frames before the next input counts
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
 
     // 130 patterns: group * 26 + (letter index - 1); groups 0 free, 1 hovered,
     // 2 used, 3 pressed, 4 pressed-used.
-    std::string KeyboardImg = "Keys";
-    std::string DisabledImg = "KeyboardDisabled";
+    std::string KeyboardImg = img::Keys;
+    std::string DisabledImg = img::KeyboardDisabled;
     int KeyWidth = 32, KeyHeight = 30;  // hit rectangle of a key, edges included
     int Left = 200, Top = 355;          // place of the disabled overlay only
     bool Enabled = true;                // input and hover only while true
-    int DXTimerInterval = 33;
 
     // An accepted pick; the letter is always a capital.
     std::function<void(TKeyboard&, char /*AKey*/)> OnNewKey;

@@ -53,8 +53,8 @@ void TMultiDroppingBottles::DropBottle(int row, int position, int kind) {
     slot->Row = row;
     slot->Position = position;
     slot->Kind = kind;
-    slot->X = position * BottlesGap + BottlesX;
-    slot->Y = row == 2 ? BottomBottlesY : UpBottlesY;
+    slot->X = position * Shelf().BottlesGap + Shelf().BottlesX;
+    slot->Y = row == 2 ? Shelf().BottomBottlesY : Shelf().UpBottlesY;
     // Bottles dropped together start tipping at different moments.
     slot->TumbleStep = random_.RandInt(14) + 1;
     slot->Falling = true;
@@ -68,7 +68,7 @@ void TMultiDroppingBottles::Draw() {
     for (TDroppingSlot& slot : slots_) {
         if (!slot.Falling) continue;
         slot.Y += slot.Speed;
-        if (slot.Y > DropBottomLimit) slot.Falling = false;
+        if (slot.Y > DropBottomLimit()) slot.Falling = false;
         slot.TumbleStep = std::min(slot.TumbleStep + 1, kTumbleLength);
         if (!slot.Falling || !canDraw) continue;
         if (!image) image = &DXImageList->FindImage(DroppingBottleImg);

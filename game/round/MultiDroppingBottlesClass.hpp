@@ -4,16 +4,18 @@
 // once it has passed DropBottomLimit. Up to 32 fall at once; a 33rd takes
 // slot 1.
 
+#include "AssetNames.hpp"
 #include <string>
 
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TMultiDroppingBottles {
+class TMultiDroppingBottles : public TStageObject {
    public:
     static constexpr int kSlots = 32;
     static constexpr int kTumbleLength = 17;
@@ -28,16 +30,13 @@ class TMultiDroppingBottles {
 
     explicit TMultiDroppingBottles(RandomSource& random);
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
 
     // Kind k, tumble digit d use pattern (k - 1) * 4 + (d - 1).
-    std::string DroppingBottleImg = "DroppingBottles";
-    int BottlesX = 200;
-    int UpBottlesY = 37, BottomBottlesY = 100;
-    int BottlesGap = 22;
+    std::string DroppingBottleImg = img::DroppingBottles;
     int MinMoveStep = 8, MaxMoveStep = 12;
-    int DropBottomLimit = 149;
+    // A bottle stops falling once it has passed this far below the bottom row.
+    int FallBelowShelf = 50;
+    int DropBottomLimit() const { return Shelf().BottomBottlesY + FallBelowShelf; }
 
     // The bottle of `kind` at `position` (1..16) of `row` (1, 2) falls.
     void DropBottle(int row, int position, int kind);

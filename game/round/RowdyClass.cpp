@@ -1,3 +1,4 @@
+#include "AssetNames.hpp"
 #include "round/RowdyClass.hpp"
 
 #include <algorithm>
@@ -173,9 +174,9 @@ void TRowdy::Win(int soundKind) {
     if (soundKind == 0)
         winSound_.clear();
     else if (soundKind == 1)
-        winSound_ = random_.RandInt(2) == 0 ? "RowdyWin1" : "RowdyWin2";
+        winSound_ = random_.RandInt(2) == 0 ? snd::RowdyWin1 : snd::RowdyWin2;
     else if (soundKind == 2)
-        winSound_ = "RowdyWin3";
+        winSound_ = snd::RowdyWin3;
     if (state_ == rsShooting)
         next_ = rsWinning;
     else

@@ -10,6 +10,7 @@
 // (the breathing pose keeps its step where noted); every state change also
 // restarts the idle timer.
 
+#include "AssetNames.hpp"
 #include <SDL.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -24,7 +26,7 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TRowdy {
+class TRowdy : public TStageObject {
 public:
     enum TRowdyState : std::uint8_t {
         rsBreathing,
@@ -50,41 +52,37 @@ public:
 
     explicit TRowdy(RandomSource& random);
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    int DXTimerInterval = 33;
     int Left = 0, Top = 0;
     bool Visible = true;  // nothing is drawn or advanced while false
 
     // Images and their offsets from (Left, Top).
-    std::string BreathingImg = "RowdyBreathing";
-    std::string ShootingMiddleImg = "RowdyShootingMiddle";
+    std::string BreathingImg = img::RowdyBreathing;
+    std::string ShootingMiddleImg = img::RowdyShootingMiddle;
     int ShootingImgAdjustX = 1, ShootingImgAdjustY = -3;
-    std::string ShootingLeftImg = "RowdyShootingLeft";
+    std::string ShootingLeftImg = img::RowdyShootingLeft;
     int ShootingLeftImgAdjustX = -11, ShootingLeftImgAdjustY = 0;
-    std::string ShootingRightImg = "RowdyShootingRight";
+    std::string ShootingRightImg = img::RowdyShootingRight;
     int ShootingRightImgAdjustX = 2, ShootingRightImgAdjustY = -1;
-    std::string IdleImg = "RowdyIdle";
+    std::string IdleImg = img::RowdyIdle;
     int IdleImgAdjustX = -36, IdleImgAdjustY = 0;
-    std::string LosingImg = "RowdyLosing";
+    std::string LosingImg = img::RowdyLosing;
     int LosingImgAdjustX = -2, LosingImgAdjustY = 12;
-    std::string WinningImg = "RowdyWinning";
+    std::string WinningImg = img::RowdyWinning;
     int WinningImgAdjustX = 0, WinningImgAdjustY = 0;
-    std::string ThrowingImg = "RowdyThrowing";
+    std::string ThrowingImg = img::RowdyThrowing;
     int ThrowingImgAdjustX = -2, ThrowingImgAdjustY = 0;
-    std::string DynamiteImg = "Dynamite";
-    std::string BurntOutImg = "RowdyBurntOut";
+    std::string DynamiteImg = img::Dynamite;
+    std::string BurntOutImg = img::RowdyBurntOut;
     int BurntOutImgAdjustX = 8, BurntOutImgAdjustY = 11;
-    std::string ShootingShotGunImg = "RowdyShootingShotGun";
+    std::string ShootingShotGunImg = img::RowdyShootingShotGun;
     int ShootingShotGunImgAdjustX = 11, ShootingShotGunImgAdjustY = 3;
-    std::string ShootingBarrelImg = "RowdyShootingBarrel";
+    std::string ShootingBarrelImg = img::RowdyShootingBarrel;
     int ShootingBarrelImgAdjustX = -29, ShootingBarrelImgAdjustY = -2;
-    std::string ExecutingImg = "RowdyExecuting";
+    std::string ExecutingImg = img::RowdyExecuting;
     int ExecutingImgAdjustX = -15, ExecutingImgAdjustY = 0;
-    std::string ShockedSignImg = "ShockedSign";  // at (Left + 55, Top - 10)
+    std::string ShockedSignImg = img::ShockedSign;  // at (Left + 55, Top - 10)
 
-    std::string ShotSound = "BigShot";
+    std::string ShotSound = snd::BigShot;
     int ToIdleTime = 10000;  // ms of breathing before the idle animation
 
     // Events; each is optional. The first argument is the sender.

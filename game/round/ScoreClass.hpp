@@ -4,8 +4,10 @@
 // CountTo raises OnSyncedToTargetValue once. Digits come from a strip image
 // (pattern d shows digit d) and are not filled with leading zeros.
 
+#include "AssetNames.hpp"
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -13,14 +15,10 @@ class BackSurface;
 class ImageList;
 class TSFXPlayer;
 
-class TScore {
+class TScore : public TStageObject {
    public:
     TScore() = default;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    int DXTimerInterval = 33;
 
     std::string ImageName;  // pattern d = digit d; pattern 10 is a currency sign for callers
     int Left = 0, Top = 0;
@@ -29,7 +27,7 @@ class TScore {
     bool CenterAlign = true;
     int Increment = 2;  // units per frame
     bool PlayTickSound = false;
-    std::string TickSound = "Tik";
+    std::string TickSound = snd::Tik;
     bool Visible = true;  // an invisible display neither counts nor draws
 
     std::function<void(TScore&)> OnSyncedToTargetValue;

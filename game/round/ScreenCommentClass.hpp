@@ -10,19 +10,21 @@
 // caption with an event replaces the current one at once; ClearComment
 // removes everything.
 
+#include "AssetNames.hpp"
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TScreenComment {
+class TScreenComment : public TStageObject {
    public:
     enum TCommentKind : std::uint8_t {
         ckNone = 0,
@@ -57,39 +59,36 @@ class TScreenComment {
 
     explicit TScreenComment(RandomSource& random) : random_(random) {}
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    int DXTimerInterval = 33;
 
     int Left = 232, Top = 120;  // resting place of the picture's corner
     int DropStep = 18;          // pixels per frame while dropping
     int LeaveStep = 40;         // pixels per frame while leaving
     int LeaveLeftLimit = -250;
 
-    std::string GoRowdyImg = "CommentGoRowdy";
-    std::string YouLoseImg = "CommentYouLost";
-    std::string YeehaaImg = "CommentYeehaa";
-    std::string PerfectImg = "CommentPerfect";
-    std::string GameOverImg = "CommentGameOver";
-    std::string YouMissedImg = "CommentYouMissed";
-    std::string YouWinImg = "CommentYouWon";
-    std::string GetReadyImg = "CommentGetReady";
-    std::string P1WinsImg = "CommentCharWins";
-    std::string P2WinsImg = "CommentCharWins";
-    std::string ShowtimeImg = "CommentShowtime";
-    std::string TimeUpImg = "CommentTimeUp";
-    std::string LevelUpImg = "CommentLevelUp";
-    std::string FinalMatchImg = "CommentFinalMatch";
-    std::string LastBulletImg = "CommentLastBullet";
-    std::string BonusRewardImg = "CommentBonusReward";
-    std::string QuickShowtimeImg = "CommentShowtime";
-    std::string LevelClearImg = "CommentLevelClear";
-    std::string SingleLevelInfoImg = "CommentLevelText";
-    std::string TurnRowdyImg = "CommentTurnRowdy";
-    std::string TurnMexicanImg = "CommentTurnMexican";
-    std::string TurnOldmanImg = "CommentTurnOldman";
-    std::string TurnIndianImg = "CommentTurnIndian";
-    std::string TurnBossImg = "CommentTurnBoss";
+    std::string GoRowdyImg = img::CommentGoRowdy;
+    std::string YouLoseImg = img::CommentYouLost;
+    std::string YeehaaImg = img::CommentYeehaa;
+    std::string PerfectImg = img::CommentPerfect;
+    std::string GameOverImg = img::CommentGameOver;
+    std::string YouMissedImg = img::CommentYouMissed;
+    std::string YouWinImg = img::CommentYouWon;
+    std::string GetReadyImg = img::CommentGetReady;
+    std::string P1WinsImg = img::CommentCharWins;
+    std::string P2WinsImg = img::CommentCharWins;
+    std::string ShowtimeImg = img::CommentShowtime;
+    std::string TimeUpImg = img::CommentTimeUp;
+    std::string LevelUpImg = img::CommentLevelUp;
+    std::string FinalMatchImg = img::CommentFinalMatch;
+    std::string LastBulletImg = img::CommentLastBullet;
+    std::string BonusRewardImg = img::CommentBonusReward;
+    std::string QuickShowtimeImg = img::CommentShowtime;
+    std::string LevelClearImg = img::CommentLevelClear;
+    std::string SingleLevelInfoImg = img::CommentLevelText;
+    std::string TurnRowdyImg = img::CommentTurnRowdy;
+    std::string TurnMexicanImg = img::CommentTurnMexican;
+    std::string TurnOldmanImg = img::CommentTurnOldman;
+    std::string TurnIndianImg = img::CommentTurnIndian;
+    std::string TurnBossImg = img::CommentTurnBoss;
 
     // Stay of each kind in ms.
     int GoRowdyInterval = 1500;
@@ -118,7 +117,7 @@ class TScreenComment {
     TVersusCharTypes P2CharType = TVersusCharTypes::chRowdy;
     // The level number of SingleLevelInfo, drawn as digits after the text.
     int SingleLevelNum = 1;
-    std::string SingleLevelNumImg = "CommentLevelNum";
+    std::string SingleLevelNumImg = img::CommentLevelNum;
     int SingleLevelNumAdjX = 131, SingleLevelNumAdjY = 2;
 
     // Raised when the stay ends (the caption starts leaving); not with hold.

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include "gfx/StageObjectClass.hpp"
+#include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
@@ -15,16 +17,13 @@ class BackSurface;
 class ImageList;
 struct TMouseCursor;
 
-class TAdsLink {
+class TAdsLink : public TStageObject, public TScreenObject {
 public:
     TAdsLink() = default;
     ~TAdsLink();
     TAdsLink(const TAdsLink&) = delete;
     TAdsLink& operator=(const TAdsLink&) = delete;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TMouseCursor* Cursor = nullptr;
     std::filesystem::path fsDataDirName;
     int Left = 0, Top = 0;
     int Width = 209, Height = 86;
@@ -33,10 +32,13 @@ public:
     std::function<void(TAdsLink& sender)> OnLinkClick;
 
     void Prepare();
-    void Draw();
+    void Draw() override;
     void HoverAt(int x, int y);
     void PressAt(int x, int y, int button);
     void ReleaseAt(int x, int y);
+    void MouseMove(int x, int y) override { HoverAt(x, y); }
+    void MouseDown(int button, int x, int y) override { PressAt(x, y, button); }
+    void MouseUp(int, int x, int y) override { ReleaseAt(x, y); }
 
     bool ShowLogo() const { return showLogo_; }
     bool Clickable() const { return clickable_; }

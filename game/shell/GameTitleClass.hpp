@@ -1,28 +1,28 @@
 #pragma once
 // The menu title: slides right by up to 4 pixels and back, over and over.
 
+#include "AssetNames.hpp"
 #include <string>
 
 #include "RandomSource.hpp"
 #include "gfx/StepString.hpp"
+#include "gfx/StageObjectClass.hpp"
+#include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TGameTitle {
+class TGameTitle : public TStageObject, public TScreenObject {
 public:
     explicit TGameTitle(RandomSource& random) : random_(random) {}
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    std::string TitleImg = "MenuTitle";
+    std::string TitleImg = img::MenuTitle;
     int Left = 0, Top = 0;
-    int DXTimerInterval = 33;
     int UpdateInterval = 90000000;
 
-    void Draw();
+    void Draw() override;
     int WobbleX() const { return wobbleX_; }
     int JitterY() const { return jitterY_; }
 

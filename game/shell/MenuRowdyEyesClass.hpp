@@ -2,25 +2,26 @@
 // The hero's eyes on the menu: open most of the time, a blink, and about a
 // second later two quick blinks.
 
+#include "AssetNames.hpp"
 #include <string>
 
 #include "gfx/StepString.hpp"
+#include "gfx/StageObjectClass.hpp"
+#include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
 class BackSurface;
 class ImageList;
 
-class TMenuRowdyEyes {
+class TMenuRowdyEyes : public TStageObject, public TScreenObject {
 public:
     TMenuRowdyEyes();
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    std::string EyesImg = "MenuRowdyEyes";
+    std::string EyesImg = img::MenuRowdyEyes;
     int Left = 138, Top = 194;
 
-    void Draw();
+    void Draw() override;
     int Position() const { return eyes_.Pos; }
     int CurrentFrame() const { return frame_; }
 

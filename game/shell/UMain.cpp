@@ -5,9 +5,19 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
+#include "modes/ModeTable.hpp"
+#include "records/OptionsScreensClass.hpp"
+#include "records/PlayerScreensClass.hpp"
+#include "records/HallOfFameScreenClass.hpp"
+#include "round/RoundScreensClass.hpp"
+#include "scenery/LocationChooserClass.hpp"
 #include "shell/DistributionHooks.hpp"
 #include "shell/Display.hpp"
+#include "shell/MenuScreensClass.hpp"
+#include "shell/PauseScreensClass.hpp"
+#include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
 
@@ -27,6 +37,12 @@ void TFormMain::Guarded(const std::function<void()>& handler) {
     }
 }
 
+TRoundRules& TFormMain::Rules() { return Modes->Rules(GameMode); }
+
+void TFormMain::ShowCursor() {
+    if (Host.Screen) Host.Screen->SetHandCursor(MouseCursor.Hand);
+}
+
 // ---- start-up ----------------------------------------------------------
 
 void TFormMain::FormCreate() {
@@ -39,22 +55,21 @@ void TFormMain::FormCreate() {
     DXImageList1.LoadFromFile(Folders.game / "Data-G");
     DXWaveList1 = readSoundCatalogue(Folders.game / "Data-S");
 
-    InitGameState();
     CreateGameObjects();
+    InitGameState();
     ApplyOptions();
     StartSplash();
 }
 
+// The state every area starts the game with.
 void TFormMain::InitGameState() {
     GameMode = gmCareer;
-    HallOfFameTable = 0;
-    Paused = false;
-    ShowCategoryHint = true;
-    ActivePlayerName.clear();
-    PickedItemKind = TItemIconKind::ikNone;
-    PickedItemSlot = 1;
+    for (const auto& area : areas_) area->InitState();
 }
 
+// The shared objects first, then the round, then the areas with their
+// screens and links, then the game modes. Each area describes its screens
+// once; the scene change, the frames and the input read those descriptions.
 void TFormMain::CreateGameObjects() {
     BackgroundPicture = std::make_unique<Picture>();
     PanelPicture = std::make_unique<Picture>();
@@ -69,6 +84,12 @@ void TFormMain::CreateGameObjects() {
     }
     SFXPlayer->LoadFromItems(DXWaveList1, "Data-S");
     SFXPlayer->Mute = false;
+
+    Stage.DXDraw = DXDraw1.get();
+    Stage.DXImageList = &DXImageList1;
+    Stage.SFXPlayer = SFXPlayer;
+    Stage.Cursor = &MouseCursor;
+    Stage.DXTimerInterval = DXTimerInterval;
 
     GameScene.SetValue(gsSplash);
     GameScene.OnChanged = [this](TGameScene& s, TGameSceneValues o, TGameSceneValues n) {
@@ -86,62 +107,39 @@ void TFormMain::CreateGameObjects() {
         Options.FullScreen = true;
         d.Stop();
     };
-    StoryLinkDelayer.DelayTime = 300;
-    StoryLinkDelayer.DXTimerInterval = DXTimerInterval;
 
-    // The distributor's logo.
-    AdsLink.DXDraw = DXDraw1.get();
-    AdsLink.DXImageList = &DXImageList1;
-    AdsLink.Cursor = &MouseCursor;
-    AdsLink.fsDataDirName = Folders.fsData;
-    AdsLink.Left = 13;
-    AdsLink.Top = 344;
-    AdsLink.OnCheckAndLoadImages = [this](TAdsLink&, bool& logoNA, bool& logoA, bool& urlFile) {
-        std::error_code ec;
-        logoNA = std::filesystem::exists(Folders.fsData / "logo_na.png", ec);
-        logoA = std::filesystem::exists(Folders.fsData / "logo_a.png", ec);
-        urlFile = std::filesystem::exists(Folders.game / "website.url", ec);
-    };
-    AdsLink.OnLinkClick = [this](TAdsLink&) { OpenShortcut(Folders.game / "website.url"); };
-    Guarded([this] { AdsLink.Prepare(); });
+    Round = std::make_unique<TRound>(Stage, *Host.Random, Folders, *this);
+    AllLinks.push_back(&Round->PanelMenuLink);
 
-    PassiveSFX = std::make_unique<TPassiveSFX>(*Host.Random);
-    PassiveSFX->SFXPlayer = SFXPlayer;
-    PassiveSFX->DXTimerInterval = DXTimerInterval;
+    AddArea<TMenuScreens>(*this);
+    AddArea<TPauseScreens>(*this);
+    AddArea<TOptionsScreens>(*this);
+    AddArea<TPlayerScreens>(*this);
+    AddArea<THallOfFameScreen>(*this);
+    AddArea<TTopicScreens>(*this);
+    AddArea<TLocationChooser>(*this);
+    AddArea<TRoundScreens>(*this);
+    Modes = std::make_unique<TModeTable>(*this);
 
-    GameTitle = std::make_unique<TGameTitle>(*Host.Random);
-    GameTitle->DXDraw = DXDraw1.get();
-    GameTitle->DXImageList = &DXImageList1;
-    GameTitle->DXTimerInterval = DXTimerInterval;
-    GameTitle->Left = 10;
-    GameTitle->Top = 6;
+    for (const auto& area : areas_) area->DescribeScreens(Screens);
+    Guarded([this] { Round->SetPlace(TBackgroundKind::bgOrdinaryBar); });
+}
 
-    MenuRowdyEyes.DXDraw = DXDraw1.get();
-    MenuRowdyEyes.DXImageList = &DXImageList1;
-    MenuRowdyEyes.Left = 129;
-    MenuRowdyEyes.Top = 217;
-
-    BackgroundQuake = std::make_unique<TBackgroundQuake>(*Host.Random);
-    BackgroundQuake->DXTimerInterval = DXTimerInterval;
-
-    Background.DXDraw = DXDraw1.get();
-    Background.DXImageList = &DXImageList1;
-    Background.DataDir = Folders.data;
-    Background.Left = 13;
-    Background.Top = 30;
-    CreateRoundObjects();
-    Background.OnChange = [this](TBackground& b) {
-        const TBackgroundKind kind = b.Kind();
-        ApplyShelfLayout(kind);
-        PassiveSFX->BackgroundKind = kind;
-        BottlePieces->SetBackgroundKind(kind);
-        Bartender.SetBackgroundKind(kind);
-        if (GameMode == gmVersusComputer) PlaceDuelists(kind);
-    };
-    Guarded([this] { Background.SetKind(TBackgroundKind::bgOrdinaryBar); });
-
-    CreateLinks();
-    WireMenuLinks();
+void TFormMain::PlaceLink(TGameLink& link, const char* image, int left, int top,
+                          bool noInactiveImage, bool startsHidden) {
+    link.SetStage(Stage);
+    link.ImageName = image;
+    link.Left = left;
+    link.Top = top;
+    link.NoInactiveImage = noInactiveImage;
+    link.SetVisible(!startsHidden);
+    // The hit rectangle is the frame size of the picture; a picture missing
+    // from the catalogue keeps the default size (drawing it reports it).
+    if (const ImageItem* item = DXImageList1.TryFindImage(image)) {
+        link.Width = ImageWidth(*item);
+        link.Height = ImageHeight(*item);
+    }
+    AllLinks.push_back(&link);
 }
 
 void TFormMain::ApplyOptions() {
@@ -180,7 +178,7 @@ void TFormMain::Timer1Timer(TTimer& timer) {
     }
     timer.SetEnabled(false);
     GameScene.SetValue(gsMenu);
-    FirstRunNaming = false;
+    for (const auto& area : areas_) area->SplashEnded();
     Host.Music->PlayTrack(mkMenu);
 }
 
@@ -278,12 +276,6 @@ void TFormMain::OpenShortcut(const std::filesystem::path& file) {
         Host.OpenURL(*url);
     else if (SDL_OpenURL(url->c_str()) != 0)
         std::fprintf(stderr, "sagerun: cannot open %s: %s\n", url->c_str(), SDL_GetError());
-}
-
-void TFormMain::StopRoundLoops() {
-    if (!SFXPlayer) return;
-    SFXPlayer->StopSound("DynamiteWick");
-    SFXPlayer->StopSound("TimeUp");
 }
 
 }  // namespace sagerun

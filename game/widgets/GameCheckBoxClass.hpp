@@ -3,8 +3,11 @@
 // 2/3 checked. Its hit rectangle reaches over the label printed beside it.
 // Only the last mouse move decides whether a click hits it.
 
+#include "AssetNames.hpp"
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
+#include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
@@ -13,19 +16,14 @@ class ImageList;
 class TSFXPlayer;
 struct TMouseCursor;
 
-class TGameCheckBox {
+class TGameCheckBox : public TStageObject, public TScreenObject {
 public:
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    TMouseCursor* Cursor = nullptr;
-    int DXTimerInterval = 33;
 
     std::string ImageName;
     int Left = 0, Top = 0;
     int Width = 30, Height = 15;
     bool Checked = false;
-    std::string ClickSound = "Click";
+    std::string ClickSound = snd::Click;
     std::function<void(TGameCheckBox& sender)> OnClick;
 
     bool Hovered() const { return hovered_; }
@@ -34,9 +32,11 @@ public:
     }
     int CurrentFrame() const { return (Checked ? 2 : 0) + (hovered_ ? 1 : 0); }
 
-    void Draw();
+    void Draw() override;
     void HoverAt(int x, int y);
     void ClickAt(int button);
+    void MouseMove(int x, int y) override { HoverAt(x, y); }
+    void MouseDown(int button, int, int) override { ClickAt(button); }
 
 private:
     bool hovered_ = false;

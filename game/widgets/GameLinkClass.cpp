@@ -34,6 +34,10 @@ void TGameLink::Draw() {
     DrawFrame(DXDraw->Surface(), DXImageList->FindImage(ImageName), Left, Top, frame);
 }
 
+void TGameLink::Trigger() {
+    if (visible_ && Enabled && OnClick) OnClick(*this);
+}
+
 void TGameLink::PlaySoundNamed(const std::string& name) {
     if (SFXPlayer) SFXPlayer->PlaySound(name);
 }

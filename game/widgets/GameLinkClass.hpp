@@ -5,8 +5,11 @@
 // frames and is drawn only while hovered. The hit rectangle includes both
 // edges. A click acts when the left button goes down.
 
+#include "AssetNames.hpp"
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
+#include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
@@ -15,26 +18,21 @@ class ImageList;
 class TSFXPlayer;
 struct TMouseCursor;
 
-class TGameLink {
+class TGameLink : public TStageObject, public TScreenObject {
 public:
     TGameLink() = default;
     virtual ~TGameLink() = default;
     TGameLink(const TGameLink&) = delete;
     TGameLink& operator=(const TGameLink&) = delete;
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TSFXPlayer* SFXPlayer = nullptr;
-    TMouseCursor* Cursor = nullptr;
-    int DXTimerInterval = 33;
 
     std::string ImageName;
     int Left = 0, Top = 0;
     int Width = 30, Height = 15;
     bool Enabled = true;
     bool NoInactiveImage = false;
-    std::string ClickSound = "Click";
-    std::string SelectedSound = "Tik";
+    std::string ClickSound = snd::Click;
+    std::string SelectedSound = snd::Tik;
     bool UseSelectedSound = true;
     std::function<void(TGameLink& sender)> OnClick;
 
@@ -47,9 +45,14 @@ public:
     // The frame the link shows now; -1 when nothing is drawn.
     virtual int CurrentFrame() const;
 
-    void Draw();
+    void Draw() override;
     void HoverAt(int x, int y);
     void ClickAt(int x, int y, int button);
+    void MouseMove(int x, int y) override { HoverAt(x, y); }
+    void MouseDown(int button, int x, int y) override { ClickAt(x, y, button); }
+    // What a click does, for a key that does the same (the link must be
+    // visible and enabled); no sound.
+    void Trigger();
     void ClearHover() { hovered_ = false; }
 
 protected:

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
 
@@ -13,14 +14,10 @@ class BackSurface;
 class ImageList;
 struct TMouseCursor;
 
-class TSpecialGameButton {
+class TSpecialGameButton : public TStageObject {
 public:
     enum State { bsNormal = 0, bsDisabled = 1, bsHovered = 2, bsPressed = 3, bsDisabledPressed = 4 };
 
-    BackSurface* DXDraw = nullptr;
-    const ImageList* DXImageList = nullptr;
-    TMouseCursor* Cursor = nullptr;
-    int DXTimerInterval = 33;
 
     std::string ImageName;
     int Left = 0, Top = 0;

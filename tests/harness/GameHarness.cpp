@@ -121,47 +121,44 @@ bool GameHarness::RunUntilScene(TGameSceneValues scene, int maxFrames) {
 
 void GameHarness::StartRound(const RoundSetup& setup, bool skipIntro) {
     TFormMain& f = *form_;
+    TRound& r = *f.Round;
     f.GameMode = setup.Mode;
-    f.CurrentSubMode = setup.SubMode;
-    f.ActiveTurn = setup.Turn;
-    f.Bullet.StandardMaxCount = setup.Bullets;
-    f.Bullet.MaxCount = setup.Bullets;
-    const bool bullets = f.HasBullets() ||
-                         setup.Mode == gmLastBullet ||
-                         (setup.Mode == gmCareer && setup.SubMode == TSubMode::smLastBullet);
-    f.Bullet.Visible = bullets;
-    f.DynamiteTimer.Visible = setup.Mode != gmVersusComputer && setup.Mode != gmVersusHuman;
-    f.DynamiteTimer.Time = setup.FuseTime;
-    f.DynamiteTimer.ResetFuse();
-    f.DynamiteTimer.Paused = true;
-    f.Background.SetKind(setup.Place);
-    f.ScreenComment->ClearComment();
-    f.RoundTopic.Type = TTopicTypes::tpDefault;
-    f.RoundTopic.Name = fs::path(setup.Topic).stem().string();
-    f.RoundTopic.FileName = f.Folders.defTopics / setup.Topic;
+    f.Area<TCareerArea>().CurrentSubMode = setup.SubMode;
+    r.ActiveTurn = setup.Turn;
+    r.Bullet.StandardMaxCount = setup.Bullets;
+    r.Bullet.MaxCount = setup.Bullets;
+    f.Rules().ArrangeControls(r);
+    r.DynamiteTimer.Time = setup.FuseTime;
+    r.DynamiteTimer.ResetFuse();
+    r.DynamiteTimer.Paused = true;
+    r.SetPlace(setup.Place);
+    r.ScreenComment->ClearComment();
+    r.RoundTopic.Type = TTopicTypes::tpDefault;
+    r.RoundTopic.Name = fs::path(setup.Topic).stem().string();
+    r.RoundTopic.FileName = f.Folders.defTopics / setup.Topic;
     if (!setup.PhraseUp.empty() || !setup.PhraseLow.empty()) {
         const std::pair<std::string, std::string> rows[] = {{setup.PhraseUp, setup.PhraseLow}};
-        f.RoundTopic.Name = "One Phrase";
-        f.RoundTopic.FileName = writeTopicFile(f.Folders.defTopics / "One Phrase.lsd",
+        r.RoundTopic.Name = "One Phrase";
+        r.RoundTopic.FileName = writeTopicFile(f.Folders.defTopics / "One Phrase.lsd",
                                                entriesFromRows(rows));
     }
-    f.WordList->LoadTopic(f.RoundTopic.FileName);
+    r.WordList->LoadTopic(r.RoundTopic.FileName);
     f.GameScene.SetValue(gsMainGame);
-    f.StartRound();
+    r.StartRound();
     if (skipIntro) RunUntilLive();
 }
 
 bool GameHarness::RunUntilLive(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (form_->RoundState() == TRoundState::rsLive) return true;
+        if (form_->Round->RoundState() == TRoundState::rsLive) return true;
         Step();
     }
-    return form_->RoundState() == TRoundState::rsLive;
+    return form_->Round->RoundState() == TRoundState::rsLive;
 }
 
 std::string GameHarness::PhraseLetters() const {
     std::string letters;
-    for (const std::string& row : {form_->Bottles->AssignedWordUp(), form_->Bottles->AssignedWordBottom()})
+    for (const std::string& row : {form_->Round->Bottles->AssignedWordUp(), form_->Round->Bottles->AssignedWordBottom()})
         for (char c : row)
             if (c >= 'A' && c <= 'Z' && letters.find(c) == std::string::npos) letters += c;
     return letters;

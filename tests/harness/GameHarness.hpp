@@ -20,6 +20,21 @@
 #include "shell/GameSceneClass.hpp"
 #include "shell/MessageBoxes.hpp"
 #include "shell/UMain.hpp"
+// Every area of the game, so tests can reach any screen's links.
+#include "modes/ModeTable.hpp"
+#include "modes/career/CareerArea.hpp"
+#include "modes/common/GameOverScreenClass.hpp"
+#include "modes/lastbullet/LastBulletArea.hpp"
+#include "modes/single/SingleArea.hpp"
+#include "modes/versus/VersusArea.hpp"
+#include "records/HallOfFameScreenClass.hpp"
+#include "records/OptionsScreensClass.hpp"
+#include "records/PlayerScreensClass.hpp"
+#include "round/RoundScreensClass.hpp"
+#include "scenery/LocationChooserClass.hpp"
+#include "shell/MenuScreensClass.hpp"
+#include "shell/PauseScreensClass.hpp"
+#include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
 
@@ -102,6 +117,7 @@ public:
     bool Boot();
 
     TFormMain& Form() { return *form_; }
+    TRound& Round() { return *form_->Round; }
     TGameSceneValues Scene() const { return form_->GameScene.Value(); }
     const std::filesystem::path& GameFolder() const { return folder_; }
     RecordingMessageBoxes& Messages() { return messages_; }

@@ -28,10 +28,8 @@ class BottlesTest : public testing::Test {
 protected:
     void SetUp() override {
         // The shelf as the main form places it in the ordinary bar.
-        bottles.BottlesX = 190;
-        bottles.UpBottlesY = 55;
-        bottles.BottomBottlesY = 118;
-        bottles.BottlesGap = 21;
+        stage.Shelf = TShelf{190, 55, 118, 21};
+        bottles.SetStage(stage);
         bottles.Height = 50;
         bottles.SFXPlayer = &sfx;
         bottles.OnWordGuessed = [this](TBottles&) { log.push_back("word"); };
@@ -73,11 +71,13 @@ protected:
 
     // Centre of the hit area of a cell.
     SDL_Point Spot(int row, int pos) const {
-        return {bottles.BottlesX + pos * bottles.BottlesGap + bottles.BottlesGap / 2,
-                (row == 1 ? bottles.UpBottlesY : bottles.BottomBottlesY) + bottles.Height / 2};
+        const TShelf& shelf = bottles.Shelf();
+        return {shelf.BottlesX + pos * shelf.BottlesGap + shelf.BottlesGap / 2,
+                shelf.RowY(row) + bottles.Height / 2};
     }
 
     RandomSource random{12345};
+    TStage stage;
     TBottles bottles{random};
     std::vector<std::string> log;
     LogSFX sfx{log};

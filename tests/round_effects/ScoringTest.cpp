@@ -24,10 +24,6 @@ class BottleScoreTest : public SurfaceTest {
         images = MakeCatalogue({{"BottleScore", 3, 16, 17}});
         score.DXDraw = &surface;
         score.DXImageList = images.get();
-        score.BottlesX = 190;
-        score.UpBottlesY = 55;
-        score.BottomBottlesY = 119;
-        score.BottlesGap = 21;
         score.OnNewScore = [this](TBottleScore&, int points, char letter) {
             news.push_back(std::string(1, letter) + std::to_string(points));
         };
@@ -128,11 +124,7 @@ TEST(ComboInfo, TextsUseTheTwoSlotsInTurn) {
         {"hhhhhhh", {"-", "-", "1:1", "2:1", "1:2", "2:2", "1:3"}},
     };
     for (const auto& c : cases) {
-        TComboInfo combo;
-        combo.Left1 = 153;
-        combo.Top1 = 113;
-        combo.Left2 = 504;
-        combo.Top2 = 129;
+        TComboInfo combo;  // the ordinary bar's shelf: slots at (153, 113) and (504, 129)
         std::vector<std::string> shown;
         for (const char* p = c.picks; *p; ++p) {
             const TComboInfo::TComboSlot before1 = combo.Slot(1), before2 = combo.Slot(2);
@@ -163,10 +155,11 @@ class ComboDrawTest : public SurfaceTest {};
 TEST_F(ComboDrawTest, TextRisesFadesAndIsDrawnOnceMoreInvisibly) {
     auto list = MakeCatalogue({{"ComboTexts", 4, 82, 14}});
     TComboInfo combo;
-    combo.DXDraw = &surface;
-    combo.DXImageList = list.get();
-    combo.Left1 = 100;
-    combo.Top1 = 200;
+    TStage stage;
+    stage.DXDraw = &surface;
+    stage.DXImageList = list.get();
+    stage.Shelf = TShelf{137, 100, 206, 21};  // slot 1 at (100, 200)
+    combo.SetStage(stage);
     for (int i = 0; i < 3; ++i) combo.ComboHit();
     int frames = 0;
     while (combo.Slot(1).Kind != 0 && frames < 100) {

@@ -29,16 +29,16 @@ class ArrangingBottles : public testing::Test {
     static void TearDownTestSuite() { art.reset(); }
 
     void SetUp() override {
-        arranging.DXDraw = bartender.DXDraw = &surface;
-        arranging.DXImageList = bartender.DXImageList = art.get();
-        arranging.SFXPlayer = &sfx;
+        stage = StageOn(surface, art.get(), &sfx);
+        arranging.SetStage(stage);
+        bartender.SetStage(stage);
         // The main form's glue.
         bartender.OnPosUpdate = [this](TBartender& b, TMoveDir dir, SDL_Point& pos) {
             arranging.ArrangeAt(dir, pos);
             b.FollowCounter(pos.x);
             lastDir = dir;
         };
-        ApplyShelf(ShelfOf(BG::bgOrdinaryBar), bartender, &arranging);
+        ApplyShelf(ShelfOf(BG::bgOrdinaryBar), stage, bartender);
     }
 
     void Rows(const std::string& up, const std::string& bottom) {
@@ -72,6 +72,7 @@ class ArrangingBottles : public testing::Test {
 
     static std::unique_ptr<ImageList> art;
     BackSurface surface{""};
+    TStage stage;
     RecordingSFX sfx;
     RandomSource random{21};
     TArrangingBottles arranging{random};
@@ -115,7 +116,7 @@ TEST_F(ArrangingBottles, BottlesAppearInStepWithTheBartender) {
         for (const auto& [up, bottom] : phrases) {
             SCOPED_TRACE(testing::Message()
                          << "place " << int(shelf.kind) << " " << up << " / " << bottom);
-            ApplyShelf(shelf, bartender, &arranging);
+            ApplyShelf(shelf, stage, bartender);
             bool turned = false, finished = false;
             bartender.OnMostLeftReached = [&](TBartender&) {
                 turned = true;

@@ -34,8 +34,8 @@ class Bartender : public testing::Test {
     static void TearDownTestSuite() { art.reset(); }
 
     void SetUp() override {
-        bartender.DXDraw = &surface;
-        bartender.DXImageList = art.get();
+        stage = StageOn(surface, art.get());
+        bartender.SetStage(stage);
         bartender.OnPosUpdate = [this](TBartender& b, TMoveDir dir, SDL_Point& pos) {
             current.dir = dir;
             current.pos = pos;
@@ -72,6 +72,7 @@ class Bartender : public testing::Test {
 
     static std::unique_ptr<ImageList> art;
     BackSurface surface{""};
+    TStage stage;
     TBartender bartender;
     Frame current;
     bool followCounter = true;
@@ -81,7 +82,7 @@ std::unique_ptr<ImageList> Bartender::art;
 TEST_F(Bartender, WalksLeftToTheTurnAndBackAtEightPixelsAFrame) {
     for (const Shelf& shelf : kShelves) {
         SCOPED_TRACE(testing::Message() << "place " << int(shelf.kind));
-        ApplyShelf(shelf, bartender, nullptr);
+        ApplyShelf(shelf, stage, bartender);
         bartender.AssignedWordUp = "  WHISKEY";
         bartender.AssignedWordBottom = " ON THE ROCKS";
         const std::vector<Frame> frames = Walk();
@@ -133,7 +134,7 @@ TEST_F(Bartender, WalksLeftToTheTurnAndBackAtEightPixelsAFrame) {
 }
 
 TEST_F(Bartender, TheWalkInTheOrdinaryBarTakesSixtyOneFramesEachWay) {
-    ApplyShelf(ShelfOf(BG::bgOrdinaryBar), bartender, nullptr);
+    ApplyShelf(ShelfOf(BG::bgOrdinaryBar), stage, bartender);
     bartender.AssignedWordUp = "BEER";
     const std::vector<Frame> frames = Walk();
     ASSERT_EQ(frames.size(), 122u);
@@ -143,7 +144,7 @@ TEST_F(Bartender, TheWalkInTheOrdinaryBarTakesSixtyOneFramesEachWay) {
 }
 
 TEST_F(Bartender, StoppingEndsTheWalkWhereverHeIs) {
-    ApplyShelf(ShelfOf(BG::bgVillage), bartender, nullptr);
+    ApplyShelf(ShelfOf(BG::bgVillage), stage, bartender);
     bartender.AssignedWordUp = "HORSE";
     bartender.StartWalk();
     for (int i = 0; i < 10; ++i) Step();
@@ -176,7 +177,7 @@ TEST_F(Bartender, EachPlaceHasItsPicturesAndLegs) {
     bartender.RightMost = 500;  // so that the first frames are on the screen
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "place " << int(c.kind));
-        ApplyShelf(ShelfOf(c.kind), bartender, nullptr);
+        ApplyShelf(ShelfOf(c.kind), stage, bartender);
         bartender.AssignedWordUp = "X";
         bartender.StartWalk();
         const Frame f = Step();
@@ -197,7 +198,7 @@ TEST_F(Bartender, EachPlaceHasItsPicturesAndLegs) {
 TEST_F(Bartender, OnTheFancyBarHisLegsShowOnlyRightOfTheCounter) {
     for (const Shelf& shelf : kShelves) {
         SCOPED_TRACE(testing::Message() << "place " << int(shelf.kind));
-        ApplyShelf(shelf, bartender, nullptr);
+        ApplyShelf(shelf, stage, bartender);
         bartender.AssignedWordUp = "  COLT";
         bartender.AssignedWordBottom = "";
         const bool indoors = shelf.kind == BG::bgOrdinaryBar || shelf.kind == BG::bgFancyBar;
@@ -223,7 +224,7 @@ TEST_F(Bartender, OnTheFancyBarHisLegsShowOnlyRightOfTheCounter) {
 }
 
 TEST_F(Bartender, TheLegsStepThroughTheirSequence) {
-    ApplyShelf(ShelfOf(BG::bgMine), bartender, nullptr);
+    ApplyShelf(ShelfOf(BG::bgMine), stage, bartender);
     bartender.AssignedWordUp = "GOLD";
     bartender.StartWalk();
     const int expected[] = {0, 0, 1, 1, 1, 0, 0, 2, 2, 2, 0, 0, 1};
@@ -248,9 +249,8 @@ TEST_F(Bartender, HisArmMovesOnlyOverTheLetters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.up << " / " << c.bottom);
         TBartender fresh;  // no earlier walk with two rows
-        fresh.DXDraw = &surface;
-        fresh.DXImageList = art.get();
-        ApplyShelf(ShelfOf(BG::bgOrdinaryBar), fresh, nullptr);
+        fresh.SetStage(stage);
+        ApplyShelf(ShelfOf(BG::bgOrdinaryBar), stage, fresh);
         fresh.AssignedWordUp = c.up;
         fresh.AssignedWordBottom = c.bottom;
         TMoveDir dir = TMoveDir::mdNone;
@@ -288,7 +288,7 @@ TEST_F(Bartender, OutdoorsHisShadowIsBlendedFaintlyUnderHisLegs) {
     bartender.RightMost = 400;
     for (const Shelf& shelf : kShelves) {
         SCOPED_TRACE(testing::Message() << "place " << int(shelf.kind));
-        ApplyShelf(shelf, bartender, nullptr);
+        ApplyShelf(shelf, stage, bartender);
         bartender.AssignedWordUp = "RYE";
         followCounter = false;
         bartender.StartWalk();

@@ -142,7 +142,6 @@ TEST_F(BottlePieces, APieceThatFliesItsWholePathLandsWhereItWasLastDrawn) {
                 SCOPED_TRACE(testing::Message() << "place " << int(set.kind) << " row " << row
                                                 << " position " << position);
                 pieces.SetBackgroundKind(set.kind);
-                pieces.BottlesGap = 21;
                 pieces.SpawnPieces(position, row, 4);
                 const BurstRun run = Play(position, row);
                 EXPECT_EQ(run.landings, 5);
@@ -158,7 +157,6 @@ TEST_F(BottlePieces, LandingPointsOfTheOrdinaryBarIncludeOffsetAndPosition) {
     // the bar shifts by (-5, -7) and position 3 by two gaps of 21.
     pieces.OneGroundedPieceEvery = 1;
     pieces.SetBackgroundKind(BG::bgOrdinaryBar);
-    pieces.BottlesGap = 21;
     for (const auto& [row, expected] :
          {std::pair{1, SDL_Point{302, 191}}, std::pair{2, SDL_Point{325, 324}}}) {
         pieces.SpawnPieces(3, row, 2);
@@ -303,7 +301,6 @@ TEST_F(BottlePieces, LandedPiecesStayOnTheFloorWhereTheyLanded) {
     };
     pieces.OneGroundedPieceEvery = 1;
     pieces.SetBackgroundKind(BG::bgFancyBar);
-    pieces.BottlesGap = 21;
     pieces.SpawnPieces(5, 2, 3);
     const auto& burst = pieces.Burst(1);
     for (int i = 0; i < 25; ++i) pieces.Draw();

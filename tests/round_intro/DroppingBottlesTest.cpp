@@ -26,14 +26,9 @@ class DroppingBottles : public testing::Test {
     static void TearDownTestSuite() { art.reset(); }
 
     void SetUp() override {
-        // The ordinary bar's shelf.
+        // Without a stage the shelf stands where the ordinary bar has it.
         bottles.DXDraw = &surface;
         bottles.DXImageList = art.get();
-        bottles.BottlesX = 190;
-        bottles.BottlesGap = 21;
-        bottles.UpBottlesY = 55;
-        bottles.BottomBottlesY = 119;
-        bottles.DropBottomLimit = 119 + 50;
     }
 
     // Where slot n was drawn this frame, and with which tumble frame.

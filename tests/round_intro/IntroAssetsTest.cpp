@@ -14,10 +14,12 @@
 #include "round/ArrangingBottlesClass.hpp"
 #include "round/BartenderClass.hpp"
 #include "round/BottlePiecesClass.hpp"
+#include "IntroTestKit.hpp"
 #include "round/GroundedPiecesClass.hpp"
 #include "round/MultiDroppingBottlesClass.hpp"
 
 using namespace sagerun;
+using namespace sagerun::introtest;
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,9 +57,12 @@ TEST_F(IntroAssets, AnIntroWithBurstsAndFallingBottlesDrawsOnEveryPlace) {
     TBottlePieces pieces(random);
     TGroundedPieces floor;
     TMultiDroppingBottles dropping(random);
-    bartender.DXDraw = arranging.DXDraw = pieces.DXDraw = floor.DXDraw = dropping.DXDraw = &surface;
-    bartender.DXImageList = arranging.DXImageList = pieces.DXImageList = floor.DXImageList =
-        dropping.DXImageList = &images;
+    TStage stage = StageOn(surface, &images);
+    bartender.SetStage(stage);
+    arranging.SetStage(stage);
+    pieces.SetStage(stage);
+    floor.SetStage(stage);
+    dropping.SetStage(stage);
     const ImageItem& shadow = images.FindImage(bartender.ShadowImg);
     bartender.ShadowWidth = ImageWidth(shadow);
     bartender.ShadowHeight = ImageHeight(shadow);
@@ -68,20 +73,10 @@ TEST_F(IntroAssets, AnIntroWithBurstsAndFallingBottlesDrawsOnEveryPlace) {
     pieces.OnPieceGrounded = [&](TBottlePieces&, SDL_Point p, int style, int kind) {
         floor.AddGroundedPiece(p, style, kind);
     };
-    const int shelfX[] = {190, 185, 223, 130, 120, 127};
-    const int upY[] = {55, 43, 29, 64, 51, 70};
-    const int bottomY[] = {119, 103, 92, 128, 113, 131};
     for (int k = 0; k < kBackgroundKindCount; ++k) {
         const auto kind = TBackgroundKind(k);
-        bartender.SetBackgroundKind(kind);
+        ApplyShelf(ShelfOf(kind), stage, bartender);
         pieces.SetBackgroundKind(kind);
-        bartender.SetTop(upY[k] + 42);
-        bartender.BottlesX = arranging.BottlesX = dropping.BottlesX = shelfX[k];
-        bartender.BottlesGap = arranging.BottlesGap = dropping.BottlesGap = pieces.BottlesGap = 21;
-        bartender.LeftMost = shelfX[k] - 21;
-        arranging.UpBottlesY = dropping.UpBottlesY = upY[k];
-        arranging.BottomBottlesY = dropping.BottomBottlesY = bottomY[k];
-        dropping.DropBottomLimit = bottomY[k] + 50;
 
         bartender.AssignedWordUp = "THE GOOD THE BAD";
         bartender.AssignedWordBottom = "  AND THE UGLY";

@@ -8,6 +8,7 @@
 #include "GeneralDataClass.hpp"
 #include "round/ArrangingBottlesClass.hpp"
 #include "round/BartenderClass.hpp"
+#include "gfx/StageClass.hpp"
 
 namespace sagerun::introtest {
 
@@ -29,18 +30,20 @@ inline const Shelf& ShelfOf(BG kind) {
     return kShelves[int(kind)];
 }
 
-// What the main form does on a background change.
-inline void ApplyShelf(const Shelf& s, TBartender& bartender, TArrangingBottles* arranging) {
+// A stage drawing on `surface` with `images`.
+inline TStage StageOn(BackSurface& surface, const ImageList* images, TSFXPlayer* sounds = nullptr) {
+    TStage stage;
+    stage.DXDraw = &surface;
+    stage.DXImageList = images;
+    stage.SFXPlayer = sounds;
+    return stage;
+}
+
+// What the round does on a change of place: the stage's shelf moves, the
+// bartender dresses for the place.
+inline void ApplyShelf(const Shelf& s, TStage& stage, TBartender& bartender) {
+    stage.Shelf = TShelf{s.bottlesX, s.upY, s.bottomY, 21};
     bartender.SetBackgroundKind(s.kind);
-    bartender.SetTop(s.upY + 42);
-    bartender.BottlesX = s.bottlesX;
-    bartender.BottlesGap = 21;
-    bartender.LeftMost = s.bottlesX - 21;
-    if (!arranging) return;
-    arranging->BottlesX = s.bottlesX;
-    arranging->UpBottlesY = s.upY;
-    arranging->BottomBottlesY = s.bottomY;
-    arranging->BottlesGap = 21;
 }
 
 // Sheet ids (1-based) in the catalogue below.

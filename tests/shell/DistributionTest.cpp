@@ -112,7 +112,7 @@ TEST(Spawning, StartsAPlainProgramWithoutAShell) {
 
 TEST(Logo, BothPicturesAndTheShortcutMakeAClickableLogo) {
     GameHarness game(WithLogo(true, true, true));
-    auto& logo = game.Form().AdsLink;
+    auto& logo = game.Form().Area<TMenuScreens>().AdsLink;
     ASSERT_TRUE(logo.ShowLogo());
     EXPECT_EQ(logo.Width, 120);
     EXPECT_EQ(logo.Height, 50);
@@ -138,7 +138,7 @@ TEST(Logo, BothPicturesAndTheShortcutMakeAClickableLogo) {
 
 TEST(Logo, WithoutTheShortcutItIsOnlyAPicture) {
     GameHarness game(WithLogo(true, true, false));
-    EXPECT_TRUE(game.Form().AdsLink.ShowLogo());
+    EXPECT_TRUE(game.Form().Area<TMenuScreens>().AdsLink.ShowLogo());
     game.MouseMove(13 + 60, 344 + 25);
     EXPECT_FALSE(game.HandCursor());
     game.Click(13 + 60, 344 + 25);
@@ -149,7 +149,7 @@ TEST(Logo, WithoutTheShortcutItIsOnlyAPicture) {
 
 TEST(Logo, OnePictureAloneShowsNothing) {
     GameHarness game(WithLogo(true, false, true));
-    EXPECT_FALSE(game.Form().AdsLink.ShowLogo());
+    EXPECT_FALSE(game.Form().Area<TMenuScreens>().AdsLink.ShowLogo());
     game.Click(13 + 60, 344 + 25);
     EXPECT_TRUE(game.OpenedUrls().empty());
 }

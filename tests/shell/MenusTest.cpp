@@ -27,7 +27,7 @@ void HoverLink(GameHarness& game, const TGameLink& link) {
 // A round as far as the shell is concerned: the main game scene.
 void EnterRound(GameHarness& game, std::uint8_t mode = gmCareer) {
     game.Form().GameMode = mode;
-    game.Form().Paused = false;
+    game.Form().Round->Paused = false;
     game.Form().GameScene.SetValue(gsMainGame);
     game.Step(2);
 }
@@ -52,11 +52,11 @@ TEST(Menus, MenuToSecondMenuAndBack) {
     GameHarness game;
     auto& form = game.Form();
     ASSERT_EQ(game.Scene(), gsMenu);
-    ClickLink(game, form.PlayNowLink);
+    ClickLink(game, form.Area<TMenuScreens>().PlayNowLink);
     EXPECT_EQ(game.Scene(), gsSecondMenu);
     EXPECT_EQ(form.BackgroundPicture->FileName(), "Menu.dat");
     game.Step(3);
-    ClickLink(game, form.Menu2BackLink);
+    ClickLink(game, form.Area<TMenuScreens>().Menu2BackLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     game.Step(3);
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
@@ -64,16 +64,18 @@ TEST(Menus, MenuToSecondMenuAndBack) {
 
 TEST(Menus, SecondMenuChoosesTheGameMode) {
     struct Case {
-        TGameLink TFormMain::*link;
+        TGameLink TMenuScreens::*link;
         std::uint8_t mode;
         TGameSceneValues scene;
     };
-    const Case cases[] = {{&TFormMain::LastBulletLink, gmLastBullet, gsLastBulletTopicSel},
-                          {&TFormMain::SinglePlayerModeLink, gmSinglePlayer, gsSingleTopicSel}};
+    const Case cases[] = {
+        {&TMenuScreens::LastBulletLink, gmLastBullet, gsLastBulletTopicSel},
+        {&TMenuScreens::SinglePlayerModeLink, gmSinglePlayer, gsSingleTopicSel},
+        {&TMenuScreens::VersusLink, gmVersusComputer, gsVsCharacterSel}};
     for (const auto& c : cases) {
         GameHarness game;
         game.Form().GameScene.SetValue(gsSecondMenu);
-        ClickLink(game, game.Form().*c.link);
+        ClickLink(game, game.Form().Area<TMenuScreens>().*c.link);
         EXPECT_EQ(game.Form().GameMode, c.mode);
         EXPECT_EQ(game.Scene(), c.scene);
     }
@@ -81,7 +83,7 @@ TEST(Menus, SecondMenuChoosesTheGameMode) {
 
 TEST(Menus, LinkHoverSoundPlaysOnceOnEntering) {
     GameHarness game;
-    auto& link = game.Form().PlayNowLink;
+    auto& link = game.Form().Area<TMenuScreens>().PlayNowLink;
     game.Sounds().Forget();
     HoverLink(game, link);
     game.MouseMove(link.Left + 2, link.Top + 2);
@@ -95,12 +97,12 @@ TEST(Menus, LinkHoverSoundPlaysOnceOnEntering) {
 TEST(Menus, CursorIsTheHandOnlyOverALink) {
     GameHarness game;
     EXPECT_FALSE(game.HandCursor());
-    HoverLink(game, game.Form().OptionsLink);
+    HoverLink(game, game.Form().Area<TMenuScreens>().OptionsLink);
     EXPECT_TRUE(game.HandCursor());
     game.MouseMove(5, 5);
     EXPECT_FALSE(game.HandCursor());
     // A link of another screen does not turn the cursor into the hand.
-    HoverLink(game, game.Form().PanelMenuLink);
+    HoverLink(game, game.Form().Round->PanelMenuLink);
     EXPECT_FALSE(game.HandCursor());
 }
 
@@ -108,8 +110,8 @@ TEST(Menus, ClickUnderADialogDoesNotReachTheMenu) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsUserSelect);
     game.Sounds().Forget();
-    for (TGameLink* link : {&game.Form().PlayNowLink, &game.Form().OptionsLink,
-                            &game.Form().QuitLink, &game.Form().HallOfFameLink}) {
+    for (TGameLink* link : {&game.Form().Area<TMenuScreens>().PlayNowLink, &game.Form().Area<TMenuScreens>().OptionsLink,
+                            &game.Form().Area<TMenuScreens>().QuitLink, &game.Form().Area<TMenuScreens>().HallOfFameLink}) {
         ClickLink(game, *link);
         EXPECT_EQ(game.Scene(), gsUserSelect) << link->ImageName;
     }
@@ -120,15 +122,15 @@ TEST(Menus, ClickUnderADialogDoesNotReachTheMenu) {
 TEST(Menus, QuitTheGameConfirmation) {
     GameHarness game;
     auto& form = game.Form();
-    ClickLink(game, form.QuitLink);
+    ClickLink(game, form.Area<TMenuScreens>().QuitLink);
     ASSERT_EQ(game.Scene(), gsQuitProgConfirm);
     EXPECT_EQ(form.PanelPicture->FileName(), "QuitProgConfirm.dat");
     game.Step(2);
-    ClickLink(game, form.QuitProgCancelLink);
+    ClickLink(game, form.Area<TMenuScreens>().QuitProgCancelLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_FALSE(game.Closed());
-    ClickLink(game, form.QuitLink);
-    ClickLink(game, form.QuitProgOKLink);
+    ClickLink(game, form.Area<TMenuScreens>().QuitLink);
+    ClickLink(game, form.Area<TMenuScreens>().QuitProgOKLink);
     EXPECT_TRUE(game.Closed());
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
@@ -136,15 +138,15 @@ TEST(Menus, QuitTheGameConfirmation) {
 TEST(Menus, OptionsAndCreditsFromTheMenuReturnToTheMenu) {
     GameHarness game;
     auto& form = game.Form();
-    ClickLink(game, form.OptionsLink);
+    ClickLink(game, form.Area<TMenuScreens>().OptionsLink);
     ASSERT_EQ(game.Scene(), gsOptions);
-    EXPECT_FALSE(form.OptionsFromPanel);
+    EXPECT_FALSE(form.Area<TOptionsScreens>().OptionsFromPanel);
     game.Step(2);
-    ClickLink(game, form.CreditsLink);
+    ClickLink(game, form.Area<TOptionsScreens>().CreditsLink);
     ASSERT_EQ(game.Scene(), gsCredits);
     EXPECT_EQ(form.PanelPicture->FileName(), "Credits.dat");
     game.Step(2);
-    ClickLink(game, form.CreditsDoneLink);
+    ClickLink(game, form.Area<TOptionsScreens>().CreditsDoneLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
@@ -155,18 +157,18 @@ TEST(Pause, SpacePausesOnlyInARound) {
         game.Form().GameScene.SetValue(scene);
         game.Type(" ");
         EXPECT_EQ(game.Scene(), scene);
-        EXPECT_FALSE(game.Form().Paused);
+        EXPECT_FALSE(game.Form().Round->Paused);
     }
     EnterRound(game);
     game.Type(" ");
     EXPECT_EQ(game.Scene(), gsPaused);
-    EXPECT_TRUE(game.Form().Paused);
+    EXPECT_TRUE(game.Form().Round->Paused);
     EXPECT_TRUE(game.Music().Paused());
     EXPECT_EQ(game.Form().PanelPicture->FileName(), "Black.dat");
     game.Step(2);
     game.Type(" ");
     EXPECT_EQ(game.Scene(), gsMainGame);
-    EXPECT_FALSE(game.Form().Paused);
+    EXPECT_FALSE(game.Form().Round->Paused);
     EXPECT_FALSE(game.Music().Paused());
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
@@ -191,17 +193,17 @@ TEST(PanelMenu, BackReturnsToTheStateTheRoundWasIn) {
         auto& form = game.Form();
         EnterRound(game);
         if (c.paused) game.Type(" ");
-        ClickLink(game, form.PanelMenuLink);
+        ClickLink(game, form.Round->PanelMenuLink);
         ASSERT_EQ(game.Scene(), gsPanelMenu);
         EXPECT_EQ(form.PanelPicture->FileName(), "GameMenu.dat");
-        EXPECT_EQ(form.GameMenuPauseLink.Visible(), !c.paused);
-        EXPECT_EQ(form.GameMenuUnpauseLink.Visible(), c.paused);
-        EXPECT_TRUE(form.Paused);
+        EXPECT_EQ(form.Area<TPauseScreens>().GameMenuPauseLink.Visible(), !c.paused);
+        EXPECT_EQ(form.Area<TPauseScreens>().GameMenuUnpauseLink.Visible(), c.paused);
+        EXPECT_TRUE(form.Round->Paused);
         EXPECT_TRUE(game.Music().Paused());
         game.Step(3);
-        ClickLink(game, form.GameMenuBackLink);
+        ClickLink(game, form.Area<TPauseScreens>().GameMenuBackLink);
         EXPECT_EQ(game.Scene(), c.back);
-        EXPECT_EQ(form.Paused, c.paused);
+        EXPECT_EQ(form.Round->Paused, c.paused);
         EXPECT_EQ(game.Music().Paused(), c.paused);
         game.Step(2);
         EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
@@ -212,16 +214,16 @@ TEST(PanelMenu, PauseAndUnpauseLinks) {
     GameHarness game;
     auto& form = game.Form();
     EnterRound(game);
-    ClickLink(game, form.PanelMenuLink);
-    ClickLink(game, form.GameMenuPauseLink);
+    ClickLink(game, form.Round->PanelMenuLink);
+    ClickLink(game, form.Area<TPauseScreens>().GameMenuPauseLink);
     EXPECT_EQ(game.Scene(), gsPaused);
-    EXPECT_TRUE(form.Paused);
+    EXPECT_TRUE(form.Round->Paused);
     game.Step(2);
-    ClickLink(game, form.PanelMenuLink);
+    ClickLink(game, form.Round->PanelMenuLink);
     ASSERT_EQ(game.Scene(), gsPanelMenu);
-    ClickLink(game, form.GameMenuUnpauseLink);
+    ClickLink(game, form.Area<TPauseScreens>().GameMenuUnpauseLink);
     EXPECT_EQ(game.Scene(), gsMainGame);
-    EXPECT_FALSE(form.Paused);
+    EXPECT_FALSE(form.Round->Paused);
     EXPECT_FALSE(game.Music().Paused());
 }
 
@@ -231,22 +233,22 @@ TEST(PanelMenu, OptionsAndCreditsReturnToTheRound) {
         auto& form = game.Form();
         EnterRound(game);
         if (paused) game.Type(" ");
-        ClickLink(game, form.PanelMenuLink);
-        ClickLink(game, form.GameMenuOptionsLink);
+        ClickLink(game, form.Round->PanelMenuLink);
+        ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
         ASSERT_EQ(game.Scene(), gsOptions);
-        EXPECT_TRUE(form.OptionsFromPanel);
+        EXPECT_TRUE(form.Area<TOptionsScreens>().OptionsFromPanel);
         game.Step(2);
-        ClickLink(game, form.OptionsDoneLink);
+        ClickLink(game, form.Area<TOptionsScreens>().OptionsDoneLink);
         EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
 
-        ClickLink(game, form.PanelMenuLink);
-        ClickLink(game, form.GameMenuOptionsLink);
-        ClickLink(game, form.CreditsLink);
+        ClickLink(game, form.Round->PanelMenuLink);
+        ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
+        ClickLink(game, form.Area<TOptionsScreens>().CreditsLink);
         ASSERT_EQ(game.Scene(), gsCredits);
         game.Step(2);
-        ClickLink(game, form.CreditsDoneLink);
+        ClickLink(game, form.Area<TOptionsScreens>().CreditsDoneLink);
         EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
-        EXPECT_EQ(form.Paused, paused);
+        EXPECT_EQ(form.Round->Paused, paused);
         EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
     }
 }
@@ -260,18 +262,18 @@ TEST(PanelMenu, QuitConfirmation) {
         GameHarness game;
         auto& form = game.Form();
         EnterRound(game, c.mode);
-        ClickLink(game, form.PanelMenuLink);
-        ClickLink(game, form.GameMenuQuitLink);
+        ClickLink(game, form.Round->PanelMenuLink);
+        ClickLink(game, form.Area<TPauseScreens>().GameMenuQuitLink);
         ASSERT_EQ(game.Scene(), gsQuitConfirm);
         EXPECT_EQ(form.PanelPicture->FileName(), c.panel);
         game.Step(2);
-        ClickLink(game, form.QuitCancelLink);
+        ClickLink(game, form.Area<TPauseScreens>().QuitCancelLink);
         EXPECT_EQ(game.Scene(), gsMainGame);
-        EXPECT_FALSE(form.Paused);
+        EXPECT_FALSE(form.Round->Paused);
 
-        ClickLink(game, form.PanelMenuLink);
-        ClickLink(game, form.GameMenuQuitLink);
-        ClickLink(game, form.QuitOKLink);
+        ClickLink(game, form.Round->PanelMenuLink);
+        ClickLink(game, form.Area<TPauseScreens>().GameMenuQuitLink);
+        ClickLink(game, form.Area<TPauseScreens>().QuitOKLink);
         EXPECT_EQ(game.Scene(), gsMenu);
         EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
         EXPECT_FALSE(game.Music().Paused());
@@ -293,7 +295,7 @@ TEST(PanelMenu, FocusLossInARoundPausesAndStaysPaused) {
 
 TEST(GuessButton, PressDragAndReleaseThroughTheRouting) {
     GameHarness game;
-    auto& button = game.Form().GuessNowButton;
+    auto& button = game.Form().Round->GuessNowButton;
     int clicks = 0;
     button.OnClick = [&](TSpecialGameButton&) { ++clicks; };
     EnterRound(game);
@@ -309,22 +311,23 @@ TEST(GuessButton, PressDragAndReleaseThroughTheRouting) {
 TEST(Story, ClickHereLinkComesBackAfterTenFrames) {
     GameHarness game;
     auto& form = game.Form();
-    form.ShowStoryPage(1);
+    form.Area<TCareerArea>().ShowStoryPage(1);
     ASSERT_EQ(game.Scene(), gsStory);
-    EXPECT_FALSE(form.ClickHereLink.Visible());
+    EXPECT_FALSE(form.Area<TCareerArea>().ClickHereLink.Visible());
     game.Step(9);
-    EXPECT_FALSE(form.ClickHereLink.Visible());
+    EXPECT_FALSE(form.Area<TCareerArea>().ClickHereLink.Visible());
     game.Step(1);
-    EXPECT_TRUE(form.ClickHereLink.Visible());
-    form.ShowStoryPage(2);
-    EXPECT_FALSE(form.ClickHereLink.Visible());
+    EXPECT_TRUE(form.Area<TCareerArea>().ClickHereLink.Visible());
+    form.Area<TCareerArea>().ShowStoryPage(2);
+    EXPECT_FALSE(form.Area<TCareerArea>().ClickHereLink.Visible());
     EXPECT_EQ(form.BackgroundPicture->FileName(), "Story2.dat");
 }
 
 TEST(GameObjects, EveryLinkStandsWhereItBelongsWithItsPicturesSize) {
     GameHarness game;
     auto& form = game.Form();
-    ASSERT_EQ(form.AllLinks.size(), 77u);
+    // Two click-here links: the career's pages and the game over each have one.
+    ASSERT_EQ(form.AllLinks.size(), 78u);
     for (const TGameLink* link : form.AllLinks) {
         const ImageItem* item = form.DXImageList1.TryFindImage(link->ImageName);
         ASSERT_NE(item, nullptr) << link->ImageName;
@@ -332,10 +335,10 @@ TEST(GameObjects, EveryLinkStandsWhereItBelongsWithItsPicturesSize) {
         EXPECT_EQ(link->Height, ImageHeight(*item)) << link->ImageName;
         EXPECT_EQ(link->SFXPlayer, form.SFXPlayer);
     }
-    EXPECT_EQ(form.MusicCheckBox.Width, ImageWidth(form.DXImageList1.FindImage("CheckBox")) + 50);
-    EXPECT_EQ(form.GuessNowButton.Width, ImageWidth(form.DXImageList1.FindImage("GuessNowButton")));
-    EXPECT_TRUE(form.ContinueYesLink.NoInactiveImage);
-    EXPECT_FALSE(form.GameMenuUnpauseLink.Visible());
+    EXPECT_EQ(form.Area<TOptionsScreens>().MusicCheckBox.Width, ImageWidth(form.DXImageList1.FindImage("CheckBox")) + 50);
+    EXPECT_EQ(form.Round->GuessNowButton.Width, ImageWidth(form.DXImageList1.FindImage("GuessNowButton")));
+    EXPECT_TRUE(form.Area<TCareerArea>().ContinueYesLink.NoInactiveImage);
+    EXPECT_FALSE(form.Area<TPauseScreens>().GameMenuUnpauseLink.Visible());
 }
 
 TEST(Quillbox, CancelLeavesTheGameAlone) {
@@ -356,7 +359,7 @@ TEST(Quillbox, YesStartsTheProgramAndClosesTheGame) {
     GameHarness game(o);
     game.Messages().ConfirmAnswer = true;
     game.Form().GameScene.SetValue(gsSingleTopicSel);
-    ClickLink(game, game.Form().MakeTopicLink);
+    ClickLink(game, game.Form().Area<TTopicScreens>().MakeTopicLink);
     EXPECT_TRUE(game.Closed());
     EXPECT_TRUE(AppearsSoon(game.GameFolder() / "TOPIC" / "started"));
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();

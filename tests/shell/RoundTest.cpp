@@ -11,6 +11,7 @@
 
 #include "GameHarness.hpp"
 #include "WordListClass.hpp"
+#include "round/PlaceLayout.hpp"
 
 using namespace sagerun;
 
@@ -24,12 +25,12 @@ protected:
 
     void Start(const RoundSetup& setup = {}) {
         game.StartRound(setup);
-        ASSERT_EQ(f().RoundState(), TRoundState::rsLive);
+        ASSERT_EQ(f().Round->RoundState(), TRoundState::rsLive);
     }
 
     // Steps until the hero's running shot has landed.
     void StepUntilLanded() {
-        for (int i = 0; i < 60 && !f().Rowdy->PendingLetters().empty(); ++i) game.Step();
+        for (int i = 0; i < 60 && !f().Round->Rowdy->PendingLetters().empty(); ++i) game.Step();
         game.Step();
     }
 
@@ -47,7 +48,7 @@ protected:
         return done();
     }
 
-    TScreenComment::TCommentKind Comment() { return f().ScreenComment->Kind(); }
+    TScreenComment::TCommentKind Comment() { return f().Round->ScreenComment->Kind(); }
 
     GameHarness game;
 };
@@ -66,114 +67,114 @@ RoundSetup OnePhrase(const std::string& up, const std::string& low = "", int bul
 
 TEST_F(RoundTest, RoundOfAnInstalledTopicWonLetterByLetter) {
     game.StartRound({}, false);
-    EXPECT_EQ(f().RoundState(), TRoundState::rsIntro);
-    EXPECT_FALSE(f().Keyboard.Enabled);
-    EXPECT_FALSE(f().Bottles->Visible);
-    EXPECT_TRUE(f().ArrangingBottles->Visible);
-    EXPECT_TRUE(f().Bartender.Walking());
-    EXPECT_EQ(f().TopicCaption.Text(), "COUNTRIES IN EUROPE");
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsIntro);
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
+    EXPECT_FALSE(f().Round->Bottles->Visible);
+    EXPECT_TRUE(f().Round->ArrangingBottles->Visible);
+    EXPECT_TRUE(f().Round->Bartender.Walking());
+    EXPECT_EQ(f().Round->TopicCaption.Text(), "COUNTRIES IN EUROPE");
     // Typing during the intro picks nothing.
     game.Type(game.PhraseLetters().substr(0, 1));
     game.Step();
-    EXPECT_EQ(f().Keyboard.FreeKeys().size(), 26u);
+    EXPECT_EQ(f().Round->Keyboard.FreeKeys().size(), 26u);
     // At his leftmost point the bartender calls the hero.
     ASSERT_TRUE(StepUntil([&] { return Comment() == TScreenComment::ckGoRowdy; }));
     ASSERT_TRUE(game.RunUntilLive());
-    EXPECT_TRUE(f().Keyboard.Enabled);
-    EXPECT_TRUE(f().Bottles->Visible);
-    EXPECT_FALSE(f().ArrangingBottles->Visible);
-    EXPECT_FALSE(f().DynamiteTimer.Paused);
-    EXPECT_EQ(f().Bottles->UpBottlesKind(), f().ArrangingBottles->UpBottlesKind());
+    EXPECT_TRUE(f().Round->Keyboard.Enabled);
+    EXPECT_TRUE(f().Round->Bottles->Visible);
+    EXPECT_FALSE(f().Round->ArrangingBottles->Visible);
+    EXPECT_FALSE(f().Round->DynamiteTimer.Paused);
+    EXPECT_EQ(f().Round->Bottles->UpBottlesKind(), f().Round->ArrangingBottles->UpBottlesKind());
 
     const std::string letters = game.PhraseLetters();
     ASSERT_GE(letters.size(), 2u);
-    const int max = f().Bullet.MaxCount;
-    EXPECT_EQ(f().Bullet.BulletsLeft, max);
+    const int max = f().Round->Bullet.MaxCount;
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, max);
     for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
         const char c = letters[i];
         Shoot(c);
-        EXPECT_FALSE(f().Bottles->HasStandingLetter(c)) << c;
-        EXPECT_EQ(f().Keyboard.KeyState(c), TKeyboard::ksUsed) << c;
-        EXPECT_EQ(f().Bullet.BulletsLeft, max);
-        EXPECT_EQ(f().RoundState(), TRoundState::rsLive);
+        EXPECT_FALSE(f().Round->Bottles->HasStandingLetter(c)) << c;
+        EXPECT_EQ(f().Round->Keyboard.KeyState(c), TKeyboard::ksUsed) << c;
+        EXPECT_EQ(f().Round->Bullet.BulletsLeft, max);
+        EXPECT_EQ(f().Round->RoundState(), TRoundState::rsLive);
         EXPECT_EQ(game.Scene(), gsMainGame);
     }
     Shoot(letters.back());
-    EXPECT_TRUE(f().Bottles->AllRevealed());
-    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
+    EXPECT_TRUE(f().Round->Bottles->AllRevealed());
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(Comment(), TScreenComment::ckPerfect);
-    EXPECT_EQ(f().PerfectCount, 1);
+    EXPECT_EQ(f().Round->PerfectCount, 1);
     EXPECT_EQ(game.Sounds().CountPlayed("Applause"), 1);
-    EXPECT_FALSE(f().Keyboard.Enabled);
-    EXPECT_FALSE(f().GuessNowButton.Enabled());
-    EXPECT_TRUE(f().DynamiteTimer.Paused);
-    EXPECT_EQ(f().Bullet.BulletsLeft, max);
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
+    EXPECT_FALSE(f().Round->GuessNowButton.Enabled());
+    EXPECT_TRUE(f().Round->DynamiteTimer.Paused);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, max);
 
     // The end of the comment starts the next round.
-    ASSERT_TRUE(StepUntil([&] { return f().RoundsStarted == 2; }));
-    EXPECT_EQ(f().RoundState(), TRoundState::rsIntro);
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundsStarted == 2; }));
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsIntro);
     EXPECT_TRUE(game.RunUntilLive());
-    EXPECT_EQ(f().Keyboard.FreeKeys().size(), 26u);
+    EXPECT_EQ(f().Round->Keyboard.FreeKeys().size(), 26u);
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
 
 TEST_F(RoundTest, WonOnTheLastBulletSighsAndClapsPolitely) {
     Start(OnePhrase("GOLD RUSH"));
-    EXPECT_EQ(f().Bullet.MaxCount, 6);
+    EXPECT_EQ(f().Round->Bullet.MaxCount, 6);
     for (int miss = 0; miss < 5; ++miss) Shoot(game.MissingLetter(miss));
-    EXPECT_EQ(f().Bullet.BulletsLeft, 1);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 1);
     EXPECT_EQ(Comment(), TScreenComment::ckLastBullet);
     EXPECT_EQ(game.Sounds().CountPlayed("NoBullet"), 1);
     EXPECT_EQ(game.Sounds().CountPlayed("MissedShot"), 5);
     for (char c : game.PhraseLetters()) Shoot(c);
-    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(Comment(), TScreenComment::ckYeehaa);
     EXPECT_EQ(game.Sounds().CountPlayed("Pheew"), 1);
     EXPECT_EQ(game.Sounds().CountPlayed("ClapMiddle"), 1);
     EXPECT_EQ(game.Sounds().CountPlayed("Applause"), 0);
-    EXPECT_EQ(f().PerfectCount, 0);
-    ASSERT_TRUE(StepUntil([&] { return f().RoundsStarted == 2; }));
+    EXPECT_EQ(f().Round->PerfectCount, 0);
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundsStarted == 2; }));
 }
 
 TEST_F(RoundTest, LostWhenTheBulletsRunOut) {
     Start(OnePhrase("GOLD RUSH", "", 3));
     Shoot(game.MissingLetter(0));
-    EXPECT_EQ(f().Bullet.BulletsLeft, 2);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 2);
     EXPECT_NE(Comment(), TScreenComment::ckLastBullet);
     Shoot(game.MissingLetter(1));
     EXPECT_EQ(Comment(), TScreenComment::ckLastBullet);
     EXPECT_EQ(game.Sounds().CountPlayed("NoBullet"), 1);
     Shoot(game.MissingLetter(2));
-    EXPECT_EQ(f().Bullet.BulletsLeft, 0);
-    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 0);
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(Comment(), TScreenComment::ckYouLose);
     EXPECT_EQ(game.Sounds().CountPlayed("RowdyLose"), 1);
     // The answer shows: every bottle fell off the shelf.
-    EXPECT_TRUE(f().Bottles->AllRevealed());
-    EXPECT_TRUE(f().DroppingBottles->AnyFalling());
-    EXPECT_FALSE(f().Keyboard.Enabled);
-    EXPECT_TRUE(f().DynamiteTimer.Paused);
+    EXPECT_TRUE(f().Round->Bottles->AllRevealed());
+    EXPECT_TRUE(f().Round->DroppingBottles->AnyFalling());
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
+    EXPECT_TRUE(f().Round->DynamiteTimer.Paused);
     const char free = game.MissingLetter(5);
     game.Type(std::string(1, free));
     game.Step();
-    EXPECT_EQ(f().Keyboard.KeyState(free), TKeyboard::ksFree);
+    EXPECT_EQ(f().Round->Keyboard.KeyState(free), TKeyboard::ksFree);
     // Without a mode flow the lost round leads to the game over screen.
     EXPECT_TRUE(StepUntil([&] { return game.Scene() == gsGameOver; }));
-    EXPECT_EQ(f().RoundsEnded, 1);
+    EXPECT_EQ(f().Round->RoundsEnded, 1);
 }
 
 TEST_F(RoundTest, LastBulletRoundIsLostWithItsOnlyBullet) {
     RoundSetup s = OnePhrase("GOLD RUSH", "", 1);
     s.Mode = gmLastBullet;
     int throws = 0;
-    f().ModeHooks.BarrelBanditThrows = [&] { ++throws; };
+    f().Area<TLastBulletArea>().Rules.BarrelBanditThrows = [&] { ++throws; };
     Start(s);
-    EXPECT_EQ(f().Bullet.MaxCount, 1);
+    EXPECT_EQ(f().Round->Bullet.MaxCount, 1);
     Shoot('G');
-    EXPECT_EQ(f().Bullet.BulletsLeft, 1);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 1);
     Shoot(game.MissingLetter(0));
-    EXPECT_EQ(f().Bullet.BulletsLeft, 0);
-    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 0);
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(throws, 1);
     EXPECT_EQ(game.Sounds().CountPlayed("DoaDead"), 1);
     EXPECT_NE(Comment(), TScreenComment::ckLastBullet);  // no warning in Last Bullet
@@ -183,16 +184,16 @@ TEST_F(RoundTest, LostWhenTheFuseBurnsDown) {
     RoundSetup s = OnePhrase("GOLD RUSH");
     s.FuseTime = 1000;
     Start(s);
-    ASSERT_TRUE(StepUntil([&] { return f().RoundState() == TRoundState::rsEnded; }, 40));
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundState() == TRoundState::rsEnded; }, 40));
     EXPECT_EQ(Comment(), TScreenComment::ckTimeUp);
-    EXPECT_TRUE(f().BigExplosion4.Running());
-    EXPECT_TRUE(f().BigExplosion1.Scheduled() || f().BigExplosion1.Running());
-    EXPECT_TRUE(f().BackgroundQuake->Shaking);
-    EXPECT_TRUE(f().Bottles->AllRevealed());
+    EXPECT_TRUE(f().Round->BigExplosion4.Running());
+    EXPECT_TRUE(f().Round->BigExplosion1.Scheduled() || f().Round->BigExplosion1.Running());
+    EXPECT_TRUE(f().Round->BackgroundQuake->Shaking);
+    EXPECT_TRUE(f().Round->Bottles->AllRevealed());
     EXPECT_EQ(game.Sounds().CountPlayed("RowdyLose"), 1);
-    EXPECT_FALSE(f().Keyboard.Enabled);
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
     EXPECT_TRUE(StepUntil([&] { return game.Scene() == gsGameOver; }));
-    EXPECT_EQ(f().RoundsEnded, 1);
+    EXPECT_EQ(f().Round->RoundsEnded, 1);
 }
 
 TEST_F(RoundTest, ShortPhrasesGetBonusBullets) {
@@ -203,73 +204,73 @@ TEST_F(RoundTest, ShortPhrasesGetBonusBullets) {
     for (const Case& c : {Case{"GOLD", 8}, Case{"GOLDS", 8}, Case{"NUGGET", 7}, Case{"NUGGETS", 7},
                           Case{"GOLD RUSH", 6}, Case{"BIG GOLD RUSH", 6}}) {
         game.StartRound(OnePhrase(c.phrase));
-        EXPECT_EQ(f().Bullet.MaxCount, c.bullets) << c.phrase;
-        EXPECT_EQ(f().Bullet.BulletsLeft, c.bullets) << c.phrase;
+        EXPECT_EQ(f().Round->Bullet.MaxCount, c.bullets) << c.phrase;
+        EXPECT_EQ(f().Round->Bullet.BulletsLeft, c.bullets) << c.phrase;
     }
     // Where bullets do not count, no bonus is given.
     RoundSetup lastBullet = OnePhrase("GOLD", "", 1);
     lastBullet.Mode = gmLastBullet;
     game.StartRound(lastBullet);
-    EXPECT_EQ(f().Bullet.MaxCount, 1);
+    EXPECT_EQ(f().Round->Bullet.MaxCount, 1);
 }
 
 // ---- a round ends exactly once --------------------------------------------
 
 TEST_F(RoundTest, SpreadShotThatCompletesThePhraseWinsOnce) {
     Start(OnePhrase("GOLD"));
-    for (char c : std::string("GLD")) f().LetterShotLands(c, TActiveTurn::atRight);
-    ASSERT_EQ(f().Bottles->StandingCount(), 1);
+    for (char c : std::string("GLD")) f().Round->LetterShotLands(c, TActiveTurn::atRight);
+    ASSERT_EQ(f().Round->Bottles->StandingCount(), 1);
     // All five pellets report the completed phrase; the O is hit first.
-    const SDL_Point o = f().Bottles->CellCorner(1, 8);
-    f().PickedItemKind = TItemIconKind::ikShotGun;
-    f().Rowdy->OnShootingBottle(*f().Rowdy, SDL_Point{o.x + f().Bottles->BottlesGap / 2, o.y + 10});
-    EXPECT_TRUE(f().Bottles->AllRevealed());
-    EXPECT_EQ(f().RoundsEnded, 1);
-    EXPECT_EQ(f().PerfectCount, 1);
+    const SDL_Point o = f().Round->Bottles->CellCorner(1, 8);
+    f().Round->PickedItemKind = TItemIconKind::ikShotGun;
+    f().Round->Rowdy->OnShootingBottle(*f().Round->Rowdy, SDL_Point{o.x + f().Round->Bottles->Shelf().BottlesGap / 2, o.y + 10});
+    EXPECT_TRUE(f().Round->Bottles->AllRevealed());
+    EXPECT_EQ(f().Round->RoundsEnded, 1);
+    EXPECT_EQ(f().Round->PerfectCount, 1);
     EXPECT_EQ(game.Sounds().CountPlayed("Applause"), 1);
-    ASSERT_TRUE(StepUntil([&] { return f().RoundsStarted == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundsStarted == 2; }));
     game.Step(120);
-    EXPECT_EQ(f().RoundsStarted, 2);
+    EXPECT_EQ(f().Round->RoundsStarted, 2);
 }
 
 TEST_F(RoundTest, WrongLetterLandingAfterTheWinningOneIsDropped) {
     Start(OnePhrase("GOLD"));
     for (char c : std::string("GOL")) Shoot(c);
-    f().Bullet.BulletsLeft = 1;  // the wrong letter would cost the last bullet
-    ASSERT_TRUE(StepUntil([&] { return f().Rowdy->State() != TRowdy::rsShooting; }));
+    f().Round->Bullet.BulletsLeft = 1;  // the wrong letter would cost the last bullet
+    ASSERT_TRUE(StepUntil([&] { return f().Round->Rowdy->State() != TRowdy::rsShooting; }));
     game.Type("Z");
     game.Step();
     game.Type("D");
-    ASSERT_EQ(f().Rowdy->PendingLetters(), "ZD");  // one shot; D lands first
+    ASSERT_EQ(f().Round->Rowdy->PendingLetters(), "ZD");  // one shot; D lands first
     StepUntilLanded();
-    EXPECT_EQ(f().RoundState(), TRoundState::rsEnded);
-    EXPECT_EQ(f().Bullet.BulletsLeft, 1);
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 1);
     EXPECT_EQ(Comment(), TScreenComment::ckYeehaa);
     EXPECT_EQ(game.Sounds().CountPlayed("MissedShot"), 0);
     EXPECT_EQ(game.Sounds().CountPlayed("RowdyLose"), 0);
-    EXPECT_EQ(f().RoundsEnded, 1);
-    ASSERT_TRUE(StepUntil([&] { return f().RoundsStarted == 2; }));
+    EXPECT_EQ(f().Round->RoundsEnded, 1);
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundsStarted == 2; }));
     EXPECT_EQ(game.Scene(), gsMainGame);
 }
 
 TEST_F(RoundTest, LateEventsAfterTheWinChangeNothing) {
     Start(OnePhrase("GOLD"));
     for (int miss = 0; miss < 6; ++miss) Shoot(game.MissingLetter(miss));
-    ASSERT_EQ(f().Bullet.BulletsLeft, 2);
+    ASSERT_EQ(f().Round->Bullet.BulletsLeft, 2);
     for (char c : std::string("GOLD")) Shoot(c);
     ASSERT_EQ(Comment(), TScreenComment::ckYeehaa);
     // A late miss would leave the last bullet and put the event-less
     // LastBullet caption over Yeehaa; a late fuse would lose the round.
-    f().LetterShotLands(game.MissingLetter(7), TActiveTurn::atRight);
-    f().WrongPick();
-    f().TimeUp();
-    f().OutOfBullets();
-    f().RoundWon();
-    EXPECT_EQ(f().Bullet.BulletsLeft, 2);
+    f().Round->LetterShotLands(game.MissingLetter(7), TActiveTurn::atRight);
+    f().Round->WrongPick();
+    f().Round->TimeUp();
+    f().Round->OutOfBullets();
+    f().Round->RoundWon();
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 2);
     EXPECT_EQ(Comment(), TScreenComment::ckYeehaa);
-    EXPECT_EQ(f().RoundsEnded, 1);
+    EXPECT_EQ(f().Round->RoundsEnded, 1);
     EXPECT_EQ(game.Sounds().CountPlayed("RowdyLose"), 0);
-    ASSERT_TRUE(StepUntil([&] { return f().RoundsStarted == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return f().Round->RoundsStarted == 2; }));
 }
 
 TEST_F(RoundTest, LastBulletCaptionNeverReplacesALossCaption) {
@@ -277,7 +278,7 @@ TEST_F(RoundTest, LastBulletCaptionNeverReplacesALossCaption) {
     Shoot(game.MissingLetter(0));
     Shoot(game.MissingLetter(1));
     ASSERT_EQ(Comment(), TScreenComment::ckYouLose);
-    EXPECT_FALSE(f().ScreenComment->ShowComment(TScreenComment::ckLastBullet));
+    EXPECT_FALSE(f().Round->ScreenComment->ShowComment(TScreenComment::ckLastBullet));
     EXPECT_EQ(Comment(), TScreenComment::ckYouLose);
 }
 
@@ -288,20 +289,20 @@ TEST_F(RoundTest, DuelRoundIsCreditedToTheSideThatFired) {
     for (const Case& c : {Case{TActiveTurn::atRight, TActiveTurn::atLeft},
                           Case{TActiveTurn::atLeft, TActiveTurn::atRight}}) {
         std::vector<TActiveTurn> winners;
-        f().ModeHooks.DuelRoundWon = [&](TActiveTurn w) { winners.push_back(w); };
+        f().Area<TVersusArea>().ComputerRules.DuelRoundWon = [&](TActiveTurn w) { winners.push_back(w); };
         RoundSetup s = OnePhrase("GOLD");
         s.Mode = gmVersusComputer;
         s.Turn = TActiveTurn::atRight;
         Start(s);
-        for (char l : std::string("GOL")) f().LetterShotLands(l, TActiveTurn::atRight);
-        f().ActiveTurn = c.turn;
-        f().LetterShotLands('D', c.shooter);
+        for (char l : std::string("GOL")) f().Round->LetterShotLands(l, TActiveTurn::atRight);
+        f().Round->ActiveTurn = c.turn;
+        f().Round->LetterShotLands('D', c.shooter);
         ASSERT_EQ(winners.size(), 1u);
         EXPECT_EQ(winners[0], c.shooter);
         // A miss landing afterwards passes no turn.
-        const TActiveTurn turn = f().ActiveTurn;
-        f().LetterShotLands('Z', TActiveTurn::atLeft);
-        EXPECT_EQ(f().ActiveTurn, turn);
+        const TActiveTurn turn = f().Round->ActiveTurn;
+        f().Round->LetterShotLands('Z', TActiveTurn::atLeft);
+        EXPECT_EQ(f().Round->ActiveTurn, turn);
         EXPECT_EQ(winners.size(), 1u);
     }
 }
@@ -311,18 +312,18 @@ TEST_F(RoundTest, ChallengersMissHandsTheTurnToThePlayer) {
     s.Mode = gmVersusComputer;
     s.Turn = TActiveTurn::atLeft;
     int asked = 0;
-    f().ModeHooks.AskChallenger = [&] { ++asked; };
+    f().Area<TVersusArea>().ComputerRules.AskChallenger = [&] { ++asked; };
     Start(s);
-    EXPECT_FALSE(f().Keyboard.Enabled);
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
     EXPECT_EQ(asked, 1);
-    f().LetterShotLands('Z', TActiveTurn::atLeft);
-    EXPECT_EQ(f().ActiveTurn, TActiveTurn::atRight);
-    EXPECT_TRUE(f().Keyboard.Enabled);
-    EXPECT_EQ(f().Bullet.BulletsLeft, f().Bullet.MaxCount);  // no bullet in a duel
+    f().Round->LetterShotLands('Z', TActiveTurn::atLeft);
+    EXPECT_EQ(f().Round->ActiveTurn, TActiveTurn::atRight);
+    EXPECT_TRUE(f().Round->Keyboard.Enabled);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, f().Round->Bullet.MaxCount);  // no bullet in a duel
     game.Step();
     Shoot(game.MissingLetter(1));
-    EXPECT_EQ(f().ActiveTurn, TActiveTurn::atLeft);
-    EXPECT_FALSE(f().Keyboard.Enabled);
+    EXPECT_EQ(f().Round->ActiveTurn, TActiveTurn::atLeft);
+    EXPECT_FALSE(f().Round->Keyboard.Enabled);
     EXPECT_EQ(asked, 2);
 }
 
@@ -344,8 +345,8 @@ TEST_F(RoundTest, ClickingAKeyShootsItsLetterAndTheHandShowsOverKeys) {
     EXPECT_FALSE(game.HandCursor());
     game.Click(g.x, g.y);
     StepUntilLanded();
-    EXPECT_FALSE(f().Bottles->HasStandingLetter('G'));
-    EXPECT_EQ(f().Keyboard.KeyState('G'), TKeyboard::ksUsed);
+    EXPECT_FALSE(f().Round->Bottles->HasStandingLetter('G'));
+    EXPECT_EQ(f().Round->Keyboard.KeyState('G'), TKeyboard::ksUsed);
 }
 
 TEST_F(RoundTest, NothingButALetterEverPicks) {
@@ -354,26 +355,26 @@ TEST_F(RoundTest, NothingButALetterEverPicks) {
         game.Type(typed);
         game.Step(3);
     }
-    EXPECT_EQ(f().Keyboard.FreeKeys().size(), 26u);
-    EXPECT_EQ(f().Bullet.BulletsLeft, 6);
-    EXPECT_TRUE(f().Rowdy->PendingLetters().empty());
+    EXPECT_EQ(f().Round->Keyboard.FreeKeys().size(), 26u);
+    EXPECT_EQ(f().Round->Bullet.BulletsLeft, 6);
+    EXPECT_TRUE(f().Round->Rowdy->PendingLetters().empty());
     // Lower case and accents arrive as the letter.
     game.Type("\xC3\xB6");  // o with diaeresis
     StepUntilLanded();
-    EXPECT_FALSE(f().Bottles->HasStandingLetter('O'));
+    EXPECT_FALSE(f().Round->Bottles->HasStandingLetter('O'));
 }
 
 TEST_F(RoundTest, ClickUnderTheRoundsMenuDoesNotReachTheRound) {
     Start(OnePhrase("GOLD RUSH"));
-    game.Click(f().PanelMenuLink.Left + 5, f().PanelMenuLink.Top + 5);
+    game.Click(f().Round->PanelMenuLink.Left + 5, f().Round->PanelMenuLink.Top + 5);
     ASSERT_EQ(game.Scene(), gsPanelMenu);
     const SDL_Point g = KeyCentre('G');
     game.Click(g.x, g.y);
     game.Type("O");
     game.Step(20);
-    EXPECT_EQ(f().Keyboard.KeyState('G'), TKeyboard::ksFree);
-    EXPECT_EQ(f().Keyboard.KeyState('O'), TKeyboard::ksFree);
-    EXPECT_TRUE(f().Bottles->HasStandingLetter('G'));
+    EXPECT_EQ(f().Round->Keyboard.KeyState('G'), TKeyboard::ksFree);
+    EXPECT_EQ(f().Round->Keyboard.KeyState('O'), TKeyboard::ksFree);
+    EXPECT_TRUE(f().Round->Bottles->HasStandingLetter('G'));
 }
 
 TEST_F(RoundTest, SpacePausesOnlyInARound) {
@@ -383,28 +384,28 @@ TEST_F(RoundTest, SpacePausesOnlyInARound) {
     game.Type(" ");
     EXPECT_EQ(game.Scene(), gsPaused);
     // The fuse stands still while paused.
-    const int left = f().DynamiteTimer.Remaining();
+    const int left = f().Round->DynamiteTimer.Remaining();
     game.Step(10);
-    EXPECT_EQ(f().DynamiteTimer.Remaining(), left);
+    EXPECT_EQ(f().Round->DynamiteTimer.Remaining(), left);
     game.Type("G");
     game.Step();
-    EXPECT_EQ(f().Keyboard.KeyState('G'), TKeyboard::ksFree);
+    EXPECT_EQ(f().Round->Keyboard.KeyState('G'), TKeyboard::ksFree);
     game.Type(" ");
     EXPECT_EQ(game.Scene(), gsMainGame);
-    EXPECT_EQ(f().RoundState(), TRoundState::rsLive);
+    EXPECT_EQ(f().Round->RoundState(), TRoundState::rsLive);
 }
 
 TEST_F(RoundTest, ChallengersTurnRefusesThePlayersPicks) {
     RoundSetup s = OnePhrase("GOLD RUSH");
     s.Mode = gmVersusComputer;
     Start(s);
-    f().ActiveTurn = TActiveTurn::atLeft;
+    f().Round->ActiveTurn = TActiveTurn::atLeft;
     game.Type("G");
     const SDL_Point o = KeyCentre('O');
     game.Click(o.x, o.y);
     game.Step(20);
     EXPECT_EQ(game.Sounds().CountPlayed("NoBullet"), 2);
-    EXPECT_EQ(f().Keyboard.FreeKeys().size(), 26u);
+    EXPECT_EQ(f().Round->Keyboard.FreeKeys().size(), 26u);
     // F12 opens no guess in a duel.
     game.KeyDown(SDLK_F12);
     EXPECT_EQ(game.Scene(), gsMainGame);
@@ -426,22 +427,24 @@ TEST_F(RoundTest, ShelfHeroAndHelpersFollowThePlace) {
         {TBackgroundKind::bgMine, 127, 70, 131, 285, 164, 5},
     };
     for (const Case& c : cases) {
-        f().Background.SetKind(c.kind);
-        EXPECT_EQ(f().Bottles->BottlesX, c.bottlesX);
-        EXPECT_EQ(f().Bottles->UpBottlesY, c.upY);
-        EXPECT_EQ(f().Bottles->BottomBottlesY, c.bottomY);
-        EXPECT_EQ(f().Rowdy->Left, c.heroLeft);
-        EXPECT_EQ(f().Rowdy->Top, c.heroTop);
-        EXPECT_EQ(f().ComboInfo.Left1, c.bottlesX - 37);
-        EXPECT_EQ(f().ComboInfo.Top2, c.bottomY + 10);
-        EXPECT_EQ(f().ComboInfo.Left2, c.bottlesX + 16 * 21 - 22);
-        EXPECT_EQ(f().Bartender.LeftMost, c.bottlesX - 21);
-        EXPECT_EQ(f().Bartender.Top(), c.upY + 42);
-        EXPECT_EQ(f().DroppingBottles->DropBottomLimit, c.bottomY + 50);
-        EXPECT_EQ(f().ArrangingBottles->BottlesX, c.bottlesX);
-        EXPECT_EQ(f().BottleScore->BottomBottlesY, c.bottomY);
-        EXPECT_EQ(f().BottlePieces->BackgroundKind(), c.kind);
-        EXPECT_EQ(TFormMain::StandShadowPattern(c.kind), c.shadowPattern);
+        f().Round->Background.SetKind(c.kind);
+        // Everything on the shelf stands on the stage's one shelf.
+        const SDL_Point top1 = f().Round->Bottles->CellCorner(1, 1);
+        EXPECT_EQ(top1.x, c.bottlesX + 20);
+        EXPECT_EQ(top1.y, c.upY);
+        EXPECT_EQ(f().Round->Bottles->CellCorner(2, 16).y, c.bottomY);
+        EXPECT_EQ(f().Round->Rowdy->Left, c.heroLeft);
+        EXPECT_EQ(f().Round->Rowdy->Top, c.heroTop);
+        EXPECT_EQ(f().Round->ComboInfo.Left1(), c.bottlesX - 37);
+        EXPECT_EQ(f().Round->ComboInfo.Top2(), c.bottomY + 10);
+        EXPECT_EQ(f().Round->ComboInfo.Left2(), c.bottlesX + 16 * 21 - 22);
+        EXPECT_EQ(f().Round->Bartender.LeftMost(), c.bottlesX - 21);
+        EXPECT_EQ(f().Round->Bartender.Top(), c.upY + 42);
+        EXPECT_EQ(f().Round->DroppingBottles->DropBottomLimit(), c.bottomY + 50);
+        EXPECT_EQ(f().Round->ArrangingBottles->CellEdge(1), c.bottlesX);
+        EXPECT_EQ(f().Round->BottleScore->Shelf().BottomBottlesY, c.bottomY);
+        EXPECT_EQ(f().Round->BottlePieces->BackgroundKind(), c.kind);
+        EXPECT_EQ(PlaceLayout(c.kind).StandShadowPattern, c.shadowPattern);
     }
 }
 
@@ -452,7 +455,7 @@ TEST_F(RoundTest, EveryPlaceDrawsAWholeRound) {
         game.StartRound(s, false);
         ASSERT_TRUE(game.RunUntilLive()) << k;
         Shoot('G');
-        f().DynamiteExploded(SDL_Point{300, 100});
+        f().Round->DynamiteExploded(SDL_Point{300, 100});
         game.Step(30);
     }
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
@@ -469,17 +472,17 @@ std::uint64_t Checksum(GameHarness& game, SDL_Rect r) {
 
 TEST_F(RoundTest, TheQuakeShakesThePlaceButNotTheFrameOrTheControls) {
     Start(OnePhrase("GOLD RUSH"));
-    f().DynamiteTimer.Paused = true;
+    f().Round->DynamiteTimer.Paused = true;
     const SDL_Rect place{30, 60, 100, 100};       // the window of the saloon
     const SDL_Rect controls{0, 370, 640, 110};    // the counter board and the keys
     game.Step();
     const std::uint64_t placeStill = Checksum(game, place);
     const std::uint64_t controlsStill = Checksum(game, controls);
-    f().BackgroundQuake->Start();
+    f().Round->BackgroundQuake->Start();
     bool shaken = false;
     for (int i = 0; i < 20 && !shaken; ++i) {
         game.Step();
-        if (f().BackgroundQuake->OffsetX == 0 && f().BackgroundQuake->OffsetY == 0) continue;
+        if (f().Round->BackgroundQuake->OffsetX == 0 && f().Round->BackgroundQuake->OffsetY == 0) continue;
         shaken = true;
         EXPECT_NE(Checksum(game, place), placeStill);
         EXPECT_EQ(Checksum(game, controls), controlsStill);
@@ -491,11 +494,11 @@ TEST_F(RoundTest, TopicThatCannotBeWrittenBackIsToldOnceAndStillPlays) {
     Start(OnePhrase("GOLD RUSH"));
     // The folder goes away: the pick's usage mark cannot be written back.
     std::filesystem::remove_all(f().Folders.defTopics);
-    f().StartRound();
+    f().Round->StartRound();
     ASSERT_EQ(game.Messages().Errors.size(), 1u);
     EXPECT_NE(game.Messages().Errors[0].find("One Phrase"), std::string::npos)
         << game.Messages().Errors[0];
-    EXPECT_EQ(f().Bottles->AssignedWordUp(), f().WordList->CurrentUpWord());
+    EXPECT_EQ(f().Round->Bottles->AssignedWordUp(), f().Round->WordList->CurrentUpWord());
     EXPECT_TRUE(game.RunUntilLive());
     game.Step(10);
     EXPECT_EQ(game.Messages().Errors.size(), 1u);
@@ -503,12 +506,12 @@ TEST_F(RoundTest, TopicThatCannotBeWrittenBackIsToldOnceAndStillPlays) {
 
 TEST_F(RoundTest, DuelistsStandApartExceptInTheMine) {
     f().GameMode = gmVersusComputer;
-    f().Background.SetKind(TBackgroundKind::bgIndianPlace);
-    EXPECT_EQ(f().Rowdy->Left, 433);
-    EXPECT_EQ(f().Rowdy->Top, 160);
-    f().Background.SetKind(TBackgroundKind::bgMine);
-    EXPECT_EQ(f().Rowdy->Left, 285);
-    EXPECT_EQ(f().Rowdy->Top, 164);
+    f().Round->Background.SetKind(TBackgroundKind::bgIndianPlace);
+    EXPECT_EQ(f().Round->Rowdy->Left, 433);
+    EXPECT_EQ(f().Round->Rowdy->Top, 160);
+    f().Round->Background.SetKind(TBackgroundKind::bgMine);
+    EXPECT_EQ(f().Round->Rowdy->Left, 285);
+    EXPECT_EQ(f().Round->Rowdy->Top, 164);
 }
 
 // ---- pictures ---------------------------------------------------------------
@@ -522,7 +525,7 @@ TEST_F(RoundTest, CapturesForTheEye) {
     std::filesystem::create_directories(out);
     RoundSetup s = OnePhrase("THE GOLDEN", "NUGGET SALOON");
     game.StartRound(s, false);
-    ASSERT_TRUE(StepUntil([&] { return f().Bartender.Position().x < 420; }));
+    ASSERT_TRUE(StepUntil([&] { return f().Round->Bartender.Position().x < 420; }));
     game.SaveFrame(out / "intro.png");
     ASSERT_TRUE(game.RunUntilLive());
     for (char c : std::string("EOTN")) Shoot(c);
@@ -534,23 +537,23 @@ TEST_F(RoundTest, CapturesForTheEye) {
     StepUntilLanded();
     game.Step(2);
     game.SaveFrame(out / "pieces.png");
-    f().DynamiteExploded(SDL_Point{330, 90});
+    f().Round->DynamiteExploded(SDL_Point{330, 90});
     game.Step(5);
     game.SaveFrame(out / "explosion.png");
     for (char c : game.PhraseLetters()) Shoot(c);
-    StepUntil([&] { return f().ScreenComment->Phase() == TScreenComment::cpStaying; });
+    StepUntil([&] { return f().Round->ScreenComment->Phase() == TScreenComment::cpStaying; });
     game.SaveFrame(out / "won.png");
-    StepUntil([&] { return f().RoundState() == TRoundState::rsLive; });
-    for (int miss = 0; miss < 12 && f().RoundState() == TRoundState::rsLive; ++miss)
+    StepUntil([&] { return f().Round->RoundState() == TRoundState::rsLive; });
+    for (int miss = 0; miss < 12 && f().Round->RoundState() == TRoundState::rsLive; ++miss)
         Shoot(game.MissingLetter(miss));
-    StepUntil([&] { return f().ScreenComment->Phase() == TScreenComment::cpStaying; });
+    StepUntil([&] { return f().Round->ScreenComment->Phase() == TScreenComment::cpStaying; });
     game.SaveFrame(out / "lost.png");
     // The fuse burns down in the village.
     s.Place = TBackgroundKind::bgVillage;
     s.FuseTime = 1500;
     game.StartRound(s);
     Shoot('G');
-    StepUntil([&] { return f().RoundState() == TRoundState::rsEnded; });
+    StepUntil([&] { return f().Round->RoundState() == TRoundState::rsEnded; });
     game.Step(4);
     game.SaveFrame(out / "timeup.png");
 }

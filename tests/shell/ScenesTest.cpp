@@ -56,12 +56,12 @@ TEST(SceneChange, LoadsEachScenesBackground) {
         EXPECT_EQ(game.Form().BackgroundPicture->FileName(), c.background) << SceneName(c.scene);
     }
     game.Form().GameScene.SetValue(gsMenu);
-    game.Form().VersusComputerChosen = false;
+    game.Form().Area<TVersusArea>().VersusComputerChosen = false;
     game.Form().GameScene.SetValue(gsVsCharacterSel);
     EXPECT_EQ(game.Form().BackgroundPicture->FileName(), "CharSelHuman.dat");
     for (int page = 1; page <= 7; ++page) {
         game.Form().GameScene.SetValue(gsMenu);
-        game.Form().StoryPage = page;
+        game.Form().Area<TCareerArea>().StoryPage = page;
         game.Form().GameScene.SetValue(gsStory);
         EXPECT_EQ(game.Form().BackgroundPicture->FileName(), "Story" + std::to_string(page) + ".dat");
     }
@@ -92,12 +92,12 @@ TEST(SceneChange, RoundMusicFollowsThePlaceAndMode) {
     GameHarness game;
     auto& form = game.Form();
     form.GameMode = gmSinglePlayer;
-    form.Background.SetKind(TBackgroundKind::bgIndianPlace);
+    form.Round->Background.SetKind(TBackgroundKind::bgIndianPlace);
     form.GameScene.SetValue(gsMainGame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtGame4);
     form.GameScene.SetValue(gsMenu);
     form.GameMode = gmCareer;
-    form.CurrentSubMode = TSubMode::smChallenger;
+    form.Area<TCareerArea>().CurrentSubMode = TSubMode::smChallenger;
     form.GameScene.SetValue(gsMainGame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtGame5);
     form.GameScene.SetValue(gsMenu);
@@ -114,12 +114,12 @@ TEST(SceneChange, HallOfFameKeepsTheVictoryMusicAfterACareer) {
     GameHarness game;
     auto& form = game.Form();
     form.GameScene.SetValue(gsCareerVictory);
-    form.HallOfFameCaller = 18;
+    form.Area<THallOfFameScreen>().HallOfFameCaller = 18;
     form.GameScene.SetValue(gsHallOfFame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtVictory);
     form.GameScene.SetValue(gsMenu);
     form.GameScene.SetValue(gsCareerVictory);
-    form.HallOfFameCaller = 1;
+    form.Area<THallOfFameScreen>().HallOfFameCaller = 1;
     form.GameScene.SetValue(gsHallOfFame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
 }
@@ -141,7 +141,7 @@ TEST(Frames, EverySceneDrawsWithoutError) {
     GameHarness game;
     for (int s = 0; s < kSceneCount; ++s) {
         const auto scene = TGameSceneValues(s);
-        game.Form().ReturnScene = gsSingleTopicSel;
+        game.Form().Area<TTopicScreens>().ReturnScene = gsSingleTopicSel;
         game.Form().Guarded([&] { game.Form().GameScene.SetValue(scene); });
         game.Step(2);
         EXPECT_EQ(game.Scene(), scene) << SceneName(scene);
@@ -152,23 +152,23 @@ TEST(Frames, EverySceneDrawsWithoutError) {
 TEST(Frames, DialogOverTheMenuKeepsTheMenuAnimated) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsQuitProgConfirm);
-    const int before = game.Form().MenuRowdyEyes.Position();
+    const int before = game.Form().Area<TMenuScreens>().MenuRowdyEyes.Position();
     game.Step(4);
-    EXPECT_EQ(game.Form().MenuRowdyEyes.Position(), before + 4);
+    EXPECT_EQ(game.Form().Area<TMenuScreens>().MenuRowdyEyes.Position(), before + 4);
 }
 
 TEST(Frames, ASkippedFrameAdvancesNothing) {
     GameHarness game;
     auto& form = game.Form();
     form.GameScene.SetValue(gsMainGame);
-    form.BackgroundQuake->Start();
+    form.Round->BackgroundQuake->Start();
     form.DXDraw1->SetCanDraw(false);
     game.Step(40);
-    EXPECT_TRUE(form.BackgroundQuake->Shaking);
+    EXPECT_TRUE(form.Round->BackgroundQuake->Shaking);
     EXPECT_EQ(form.FramesDrawn, 0);
     form.DXDraw1->SetCanDraw(true);
     game.Step(26);
-    EXPECT_FALSE(form.BackgroundQuake->Shaking);
+    EXPECT_FALSE(form.Round->BackgroundQuake->Shaking);
 }
 
 TEST(Focus, LosingItInARoundPausesTheRound) {
@@ -176,7 +176,7 @@ TEST(Focus, LosingItInARoundPausesTheRound) {
     game.Form().GameScene.SetValue(gsMainGame);
     game.FocusLost();
     EXPECT_EQ(game.Scene(), gsPaused);
-    EXPECT_TRUE(game.Form().Paused);
+    EXPECT_TRUE(game.Form().Round->Paused);
     EXPECT_TRUE(game.Music().Paused());
     EXPECT_EQ(game.Form().PanelPicture->FileName(), "Black.dat");
     game.FocusGained();

@@ -1,0 +1,31 @@
+#include "modes/ModeTable.hpp"
+
+#include "GeneralDataClass.hpp"
+#include "modes/career/CareerArea.hpp"
+#include "modes/common/GameOverScreenClass.hpp"
+#include "modes/lastbullet/LastBulletArea.hpp"
+#include "modes/single/SingleArea.hpp"
+#include "modes/versus/VersusArea.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+TModeTable::TModeTable(TFormMain& form) {
+    form.AddArea<TGameOverScreen>(form);
+    auto& career = form.AddArea<TCareerArea>(form);
+    auto& single = form.AddArea<TSingleArea>(form);
+    auto& versus = form.AddArea<TVersusArea>(form);
+    auto& lastBullet = form.AddArea<TLastBulletArea>(form);
+
+    rules_[gmCareer] = [&career]() -> TRoundRules& { return career.Rules(); };
+    rules_[gmSinglePlayer] = [&single]() -> TRoundRules& { return single.Rules; };
+    rules_[gmVersusComputer] = [&versus]() -> TRoundRules& { return versus.ComputerRules; };
+    rules_[gmVersusHuman] = [&versus]() -> TRoundRules& { return versus.HumanRules; };
+    rules_[gmLastBullet] = [&lastBullet]() -> TRoundRules& { return lastBullet.Rules; };
+}
+
+TRoundRules& TModeTable::Rules(std::uint8_t mode) const {
+    return rules_[mode < kGameModeCount ? mode : gmCareer]();
+}
+
+}  // namespace sagerun

@@ -1,0 +1,87 @@
+#include "modes/common/BulletRoundRules.hpp"
+
+#include "AssetNames.hpp"
+#include "audio/SFXPlayerClass.hpp"
+#include "round/RoundClass.hpp"
+
+namespace sagerun {
+
+void TBulletRoundRules::ArrangeControls(TRound& round) {
+    round.Bullet.Visible = true;
+    round.DynamiteTimer.Visible = true;
+    round.GuessNowButton.Visible = true;
+}
+
+void TBulletRoundRules::RoundLive(TRound& round) {
+    round.Keyboard.Enabled = true;
+    round.EnableItems(true);
+    round.DynamiteTimer.Paused = false;
+    round.UpdateGuessNowButton();
+}
+
+void TBulletRoundRules::WrongPick(TRound& round) {
+    round.Stage.SFXPlayer->PlaySound(snd::MissedShot);
+    round.Bullet.Spend();
+}
+
+void TBulletRoundRules::CorrectPick(TRound& round) { round.UpdateGuessNowButton(); }
+
+void TBulletRoundRules::BulletSpent(TRound& round) {
+    if (round.Bullet.BulletsLeft != 1) return;
+    round.ShowRoundComment(TScreenComment::ckLastBullet);
+    round.Stage.SFXPlayer->PlaySound(snd::NoBullet);
+}
+
+// A phrase completed after the last bullet was spent does not count.
+bool TBulletRoundRules::WinCounts(const TRound& round) const { return round.Bullet.BulletsLeft > 0; }
+
+void TBulletRoundRules::WinPose(TRound& round) { round.Rowdy->Win(1); }
+
+void TBulletRoundRules::RoundWon(TRound& round) {
+    TSFXPlayer& sounds = *round.Stage.SFXPlayer;
+    const int left = round.Bullet.BulletsLeft;
+    if (left == 1) sounds.PlaySound(snd::Pheew);
+    WinPose(round);
+    // The guests cheer with the saloon guests.
+    sounds.PlaySound(left >= 1 && left <= 3 ? snd::ClapMiddle : snd::Applause);
+    if (left == round.Bullet.MaxCount) {
+        // Praise coins and the rose lady come with the coin scale and the guests.
+        ++round.PerfectCount;
+        round.ShowRoundComment(TScreenComment::ckPerfect);
+    } else {
+        round.ShowRoundComment(TScreenComment::ckYeehaa);
+    }
+}
+
+void LoseRoundOnBullets(TRound& round) {
+    round.DynamiteTimer.Paused = true;
+    round.Rowdy->Lose();
+    round.Stage.SFXPlayer->PlaySound(snd::RowdyLose);
+    round.CancelItemInHand();
+    round.ShowRoundComment(TScreenComment::ckYouLose);
+    round.Bottles->DropAllBottles();
+}
+
+void TBulletRoundRules::OutOfBullets(TRound& round) { LoseRoundOnBullets(round); }
+
+void TBulletRoundRules::AfterRoundComment(TRound& round) {
+    if (Goal() && LevelEnds) {
+        LevelEnds();
+        return;
+    }
+    TRoundRules::AfterRoundComment(round);
+}
+
+void TBulletRoundRules::RoundLostCommentEnds(TRound& round) {
+    if (RoundLost)
+        RoundLost();
+    else
+        TRoundRules::RoundLostCommentEnds(round);
+}
+
+// No key is pressed while an item takes aim.
+void TBulletRoundRules::KeyboardMouseDown(TRound& round, int x, int y) {
+    if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
+}
+
+}  // namespace sagerun

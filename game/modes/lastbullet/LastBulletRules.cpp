@@ -1,0 +1,50 @@
+#include "modes/lastbullet/LastBulletRules.hpp"
+
+#include "AssetNames.hpp"
+#include "audio/MusicPlayer.hpp"
+#include "audio/SFXPlayerClass.hpp"
+#include "modes/common/DuelRoundRules.hpp"
+#include "round/RoundClass.hpp"
+
+namespace sagerun {
+
+void TLastBulletRules::ArrangeControls(TRound& round) {
+    round.Bullet.Visible = true;
+    round.DynamiteTimer.Visible = true;
+    round.GuessNowButton.Visible = false;
+}
+
+// The barrel bandit's stamping opens the keyboard.
+void TLastBulletRules::RoundLive(TRound& round) {
+    if (BarrelBanditComesOn)
+        BarrelBanditComesOn();
+    else
+        round.Keyboard.Enabled = true;
+}
+
+void TLastBulletRules::WrongPick(TRound& round) {
+    round.Stage.SFXPlayer->PlaySound(snd::MissedShot);
+    round.Bullet.Spend();
+}
+
+void TLastBulletRules::RoundWon(TRound& round) {
+    if (RoundCompleted)
+        RoundCompleted(round.LastShooter());
+    else
+        CloseRoundForTheShooter(round);
+}
+
+void TLastBulletRules::OutOfBullets(TRound& round) {
+    round.DynamiteTimer.Paused = true;
+    round.Host.Music().PauseMusic();
+    round.Stage.SFXPlayer->PlaySound(snd::DoaDead);
+    if (BarrelBanditThrows) {
+        BarrelBanditThrows();
+        return;
+    }
+    round.Rowdy->Lose();
+    round.ShowRoundComment(TScreenComment::ckYouLose);
+    round.Bottles->DropAllBottles();
+}
+
+}  // namespace sagerun

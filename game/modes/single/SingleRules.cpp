@@ -1,0 +1,21 @@
+#include "modes/single/SingleRules.hpp"
+
+#include "round/PlaceLayout.hpp"
+#include "round/RoundClass.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+int TSingleRules::RoundMusic(const TRound& round) const {
+    return PlaceLayout(round.Place()).MusicKind;
+}
+
+void TSingleRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TBulletRoundRules::DrawLayer(round, layer, qx, qy);
+    if (layer == TRoundLayer::rlCurtain && LevelBlackout) {
+        form_.DrawPanel(13, 30);
+        form_.ReleaseCanvas();
+    }
+}
+
+}  // namespace sagerun

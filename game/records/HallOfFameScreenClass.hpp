@@ -1,0 +1,32 @@
+#pragma once
+// The hall of fame: the best results of the career, the single player and
+// versus computer, one table at a time.
+
+#include <cstdint>
+
+#include "shell/GameAreaClass.hpp"
+#include "widgets/GameLinkClass.hpp"
+
+namespace sagerun {
+
+class TFormMain;
+
+class THallOfFameScreen : public TGameArea {
+public:
+    explicit THallOfFameScreen(TFormMain& form);
+    void DescribeScreens(TScreenTable& screens) override;
+    void InitState() override { HallOfFameTable = 0; }
+
+    // Which table shows: 0 career, 1 single player, 2 versus computer.
+    std::uint8_t HallOfFameTable = 0;
+    // How the hall was reached: 1 from the menu (then the menu's music
+    // plays), 18 after the career's victory (its music goes on).
+    std::uint8_t HallOfFameCaller = 0;
+
+    TGameLink HOFClickHereLink, HOFNextModeLink;
+
+private:
+    TFormMain& form_;
+};
+
+}  // namespace sagerun

@@ -1,0 +1,24 @@
+#pragma once
+// Where things stand at each of the six places: the shelf, the hero, the duel
+// placement, the shadow under the hero and the round's music. Computed here
+// and nowhere else.
+
+#include "GeneralDataClass.hpp"
+#include "gfx/StageClass.hpp"
+
+namespace sagerun {
+
+struct TPlaceLayout {
+    TShelf Shelf;
+    int HeroLeft = 0, HeroTop = 0;
+    // In a duel against the computer the hero stands further right and the
+    // challenger left of him; in the mine nothing moves.
+    bool DuelMoves = false;
+    int DuelHeroLeft = 0, DuelHeroTop = 0, ChallengerLeft = 0, ChallengerTop = 0;
+    int StandShadowPattern = 0;  // frame of "StandShadow" under the hero
+    int MusicKind = 0;           // the round's track kind at this place
+};
+
+const TPlaceLayout& PlaceLayout(TBackgroundKind kind);
+
+}  // namespace sagerun

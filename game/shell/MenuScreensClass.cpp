@@ -1,0 +1,104 @@
+#include "shell/MenuScreensClass.hpp"
+
+#include <system_error>
+
+#include "AssetNames.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+TMenuScreens::TMenuScreens(TFormMain& form)
+    : form_(form),
+      menuRowdy_(form.Stage, img::MenuRowdy, 46, 239),
+      welcome_([&form] {
+          // "Welcome, NAME!" in white with a black shadow down and right.
+          if (!form.SelectedPlayerName) return;
+          BackSurface& canvas = *form.DXDraw1;
+          canvas.Font = CanvasFont{"Arial", 10, fsBold | fsItalic, {0, 0, 0, 255}};
+          const std::string welcome = "Welcome, " + *form.SelectedPlayerName + "!";
+          canvas.TextOut(18, 432, welcome);
+          canvas.Font.colour = SDL_Color{255, 255, 255, 255};
+          canvas.TextOut(17, 431, welcome);
+          form.ReleaseCanvas();
+      }) {
+    form.PlaceLink(RowdysCareerLink, img::RowdysCareerLink, 337, 88);
+    form.PlaceLink(PlayNowLink, img::PlayNowLink, 324, 174);
+    form.PlaceLink(OptionsLink, img::OptionsLink, 361, 261);
+    form.PlaceLink(HallOfFameLink, img::HallOfFameLink, 330, 329);
+    form.PlaceLink(QuitLink, img::QuitLink, 390, 400);
+    form.PlaceLink(ChangePlayerLink, img::ChangePlayerLink, 47, 456);
+    form.PlaceLink(LastBulletLink, img::LastBulletLink, 308, 314);
+    form.PlaceLink(SinglePlayerModeLink, img::SinglePlayerModeLink, 311, 108);
+    form.PlaceLink(VersusLink, img::VersusLink, 350, 216);
+    form.PlaceLink(Menu2BackLink, img::Menu2BackLink, 370, 444);
+    form.PlaceLink(QuitProgOKLink, img::GameQuitOKLink, 307, 388);
+    form.PlaceLink(QuitProgCancelLink, img::GameQuitCancelLink, 426, 388);
+    // Until the areas behind them take them, the links into the career and
+    // the player list show that they are not open yet.
+    RowdysCareerLink.Enabled = false;
+    ChangePlayerLink.Enabled = false;
+
+    GameTitle = std::make_unique<TGameTitle>(*form.Host.Random);
+    GameTitle->SetStage(form.Stage);
+    GameTitle->Left = 10;
+    GameTitle->Top = 6;
+    MenuRowdyEyes.SetStage(form.Stage);
+    MenuRowdyEyes.Left = 129;
+    MenuRowdyEyes.Top = 217;
+
+    // The distributor's logo.
+    AdsLink.SetStage(form.Stage);
+    AdsLink.fsDataDirName = form.Folders.fsData;
+    AdsLink.Left = 13;
+    AdsLink.Top = 344;
+    AdsLink.OnCheckAndLoadImages = [&form](TAdsLink&, bool& logoNA, bool& logoA, bool& urlFile) {
+        std::error_code ec;
+        logoNA = std::filesystem::exists(form.Folders.fsData / "logo_na.png", ec);
+        logoA = std::filesystem::exists(form.Folders.fsData / "logo_a.png", ec);
+        urlFile = std::filesystem::exists(form.Folders.game / "website.url", ec);
+    };
+    AdsLink.OnLinkClick = [&form](TAdsLink&) { form.OpenShortcut(form.Folders.game / "website.url"); };
+    form.Guarded([this] { AdsLink.Prepare(); });
+
+    PlayNowLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsSecondMenu); };
+    QuitLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsQuitProgConfirm); };
+    QuitProgOKLink.OnClick = [&form](TGameLink&) { form.CloseGame(); };
+    QuitProgCancelLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
+    Menu2BackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
+}
+
+void TMenuScreens::DescribeScreens(TScreenTable& screens) {
+    auto menuPicture = [] { return std::string("Menu.dat"); };
+
+    TScreen& splash = screens.Describe(gsSplash);
+    splash.Frame = [this] { form_.DrawSplash(); };
+
+    TScreen& menu = screens.Describe(gsMenu);
+    menu.Background = menuPicture;
+    menu.Music = [] { return int(mkMenu); };
+    menu.DrawsBackground = true;
+    menu.Objects = {&welcome_,        &menuRowdy_,   &MenuRowdyEyes, GameTitle.get(), &AdsLink,
+                    &RowdysCareerLink, &PlayNowLink, &OptionsLink,   &HallOfFameLink, &QuitLink,
+                    &ChangePlayerLink};
+    menu.EscapeLink = &QuitLink;
+
+    TScreen& second = screens.Describe(gsSecondMenu);
+    second.Background = menuPicture;
+    second.DrawsBackground = true;
+    second.Objects = {&menuRowdy_,    &MenuRowdyEyes,        GameTitle.get(), &LastBulletLink,
+                      &SinglePlayerModeLink, &VersusLink, &Menu2BackLink};
+    second.EscapeLink = &Menu2BackLink;
+
+    TScreen& quit = screens.Describe(gsQuitProgConfirm);
+    quit.Panel = [] { return std::string("QuitProgConfirm.dat"); };
+    quit.Beneath = [] { return gsMenu; };
+    quit.PanelAt = SDL_Point{273, 306};
+    quit.Objects = {&QuitProgOKLink, &QuitProgCancelLink};
+    quit.EscapeLink = &QuitProgCancelLink;
+
+    // No way leads to these two; they stay empty.
+    screens.Describe(gsModeLockedInfo);
+    screens.Describe(gsUnlockMessage);
+}
+
+}  // namespace sagerun
