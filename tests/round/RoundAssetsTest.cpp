@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/BuiltAssets.hpp"
+#include "AssetNames.hpp"
 #include "RandomSource.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
@@ -25,24 +26,24 @@ namespace {
 using testkit::ImageNeed;
 
 const ImageNeed kRoundImages[] = {
-    {"Bottle", 42},              // 6 kinds x 7: standing and six breaking frames
-    {"Letter", 29},              // A..Z, 27 apostrophe, 28 hyphen
-    {"BottleStar", 7},
-    {"Keys", 130},               // 5 groups x 26 letters
-    {"KeyboardDisabled", 1},
-    {"RowdyBreathing", 5},
-    {"RowdyIdle", 4},
-    {"RowdyShootingLeft", 6},
-    {"RowdyShootingMiddle", 6},
-    {"RowdyShootingRight", 6},
-    {"RowdyShootingShotGun", 4},
-    {"RowdyThrowing", 4},
-    {"RowdyShootingBarrel", 5},
-    {"RowdyLosing", 4},
-    {"RowdyWinning", 5},
-    {"RowdyBurntOut", 2},
-    {"RowdyExecuting", 4},
-    {"ShockedSign", 2},
+    {img::Bottle, 42},              // 6 kinds x 7: standing and six breaking frames
+    {img::Letter, 29},              // A..Z, 27 apostrophe, 28 hyphen
+    {img::BottleStar, 7},
+    {img::Keys, 130},               // 5 groups x 26 letters
+    {img::KeyboardDisabled, 1},
+    {img::RowdyBreathing, 5},
+    {img::RowdyIdle, 4},
+    {img::RowdyShootingLeft, 6},
+    {img::RowdyShootingMiddle, 6},
+    {img::RowdyShootingRight, 6},
+    {img::RowdyShootingShotGun, 4},
+    {img::RowdyThrowing, 4},
+    {img::RowdyShootingBarrel, 5},
+    {img::RowdyLosing, 4},
+    {img::RowdyWinning, 5},
+    {img::RowdyBurntOut, 2},
+    {img::RowdyExecuting, 4},
+    {img::ShockedSign, 2},
 };
 
 class RoundAssets : public testing::Test {

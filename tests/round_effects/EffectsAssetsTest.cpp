@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../support/BuiltAssets.hpp"
+#include "AssetNames.hpp"
 #include "RandomSource.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
@@ -33,39 +34,39 @@ namespace {
 using testkit::ImageNeed;
 
 const ImageNeed kEffectImages[] = {
-    {"DynamiteTimer", 1},
-    {"DynamiteTimerWick", 250},  // one pattern per pixel column
-    {"DynamiteTimerSparks", 4},
-    {"DynamiteDanger", 2},
-    {"Dynamite", 4},
-    {"RowdyExplosion", 10},
-    {"AimingCursor", 5},
-    {"BottleScore", 3},
-    {"ComboTexts", 4},
-    {"Bullet", 1},
-    {"CommentGoRowdy", 1},
-    {"CommentYouLost", 1},
-    {"CommentYeehaa", 1},
-    {"CommentPerfect", 1},
-    {"CommentGameOver", 1},
-    {"CommentYouMissed", 1},
-    {"CommentYouWon", 1},
-    {"CommentGetReady", 1},
-    {"CommentCharWins", 5},  // one per character type
-    {"CommentShowtime", 1},
-    {"CommentTimeUp", 1},
-    {"CommentLevelUp", 1},
-    {"CommentFinalMatch", 1},
-    {"CommentLastBullet", 1},
-    {"CommentBonusReward", 1},
-    {"CommentLevelClear", 1},
-    {"CommentLevelText", 1},
-    {"CommentLevelNum", 10},  // digits 0..9
-    {"CommentTurnRowdy", 1},
-    {"CommentTurnMexican", 1},
-    {"CommentTurnOldman", 1},
-    {"CommentTurnIndian", 1},
-    {"CommentTurnBoss", 1},
+    {img::DynamiteTimer, 1},
+    {img::DynamiteTimerWick, 250},  // one pattern per pixel column
+    {img::DynamiteTimerSparks, 4},
+    {img::DynamiteDanger, 2},
+    {img::Dynamite, 4},
+    {img::RowdyExplosion, 10},
+    {img::AimingCursor, 5},
+    {img::BottleScore, 3},
+    {img::ComboTexts, 4},
+    {img::Bullet, 1},
+    {img::CommentGoRowdy, 1},
+    {img::CommentYouLost, 1},
+    {img::CommentYeehaa, 1},
+    {img::CommentPerfect, 1},
+    {img::CommentGameOver, 1},
+    {img::CommentYouMissed, 1},
+    {img::CommentYouWon, 1},
+    {img::CommentGetReady, 1},
+    {img::CommentCharWins, 5},  // one per character type
+    {img::CommentShowtime, 1},
+    {img::CommentTimeUp, 1},
+    {img::CommentLevelUp, 1},
+    {img::CommentFinalMatch, 1},
+    {img::CommentLastBullet, 1},
+    {img::CommentBonusReward, 1},
+    {img::CommentLevelClear, 1},
+    {img::CommentLevelText, 1},
+    {img::CommentLevelNum, 10},  // digits 0..9
+    {img::CommentTurnRowdy, 1},
+    {img::CommentTurnMexican, 1},
+    {img::CommentTurnOldman, 1},
+    {img::CommentTurnIndian, 1},
+    {img::CommentTurnBoss, 1},
 };
 
 class EffectsAssets : public testing::Test {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../support/BuiltAssets.hpp"
+#include "AssetNames.hpp"
 #include "RandomSource.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
@@ -27,15 +28,15 @@ namespace {
 using testkit::ImageNeed;
 
 const ImageNeed kIntroImages[] = {
-    {"BottlePieces", 30},               // 6 kinds x 5 piece styles
-    {"DroppingBottles", 24},            // 6 kinds x 4 tumbling frames
-    {"BartenderIndoorBody_OrdBar", 3},  // walking, arm out, arm in
-    {"BartenderIndoorBody_FancyBar", 3},
-    {"BartenderIndoorLegs", 3},
-    {"BartenderOutdoorBody", 3},
-    {"BartenderOutdoorLegs", 3},
-    {"BartenderShadow", 1},
-    {"Bottle", 42},  // the arranging bottles stand in it
+    {img::BottlePieces, 30},               // 6 kinds x 5 piece styles
+    {img::DroppingBottles, 24},            // 6 kinds x 4 tumbling frames
+    {img::BartenderIndoorBody_OrdBar, 3},  // walking, arm out, arm in
+    {img::BartenderIndoorBody_FancyBar, 3},
+    {img::BartenderIndoorLegs, 3},
+    {img::BartenderOutdoorBody, 3},
+    {img::BartenderOutdoorLegs, 3},
+    {img::BartenderShadow, 1},
+    {img::Bottle, 42},  // the arranging bottles stand in it
 };
 
 class IntroAssets : public testing::Test {

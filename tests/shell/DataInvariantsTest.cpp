@@ -1,6 +1,6 @@
-// Every catalogue image and picture the game refers to is in the built game
-// folder with enough frames, so a missing or mis-sized asset fails here and
-// not in front of a player. Add the names of every new object to these tables.
+// Every picture and sound the game names is in the built game folder with
+// the frames the code needs, and every screen draws; so a missing or
+// mis-sized asset fails here and not in front of a player.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../support/BuiltAssets.hpp"
+#include "AssetNames.hpp"
+#include "GameHarness.hpp"
 #include "CatalogueFile.hpp"
 #include "gfx/BackgroundClass.hpp"
 #include "gfx/ImageList.hpp"
@@ -26,82 +28,21 @@ const fs::path kGame = SAGERUN_GAME_DIR;
 
 using testkit::ImageNeed;
 
+// What the code relies on beyond a picture's mere presence (names are
+// checked by the compiler through AssetNames.hpp): frame counts and sizes.
 const ImageNeed kImages[] = {
-    {"MenuRowdy", 1},
-    {"MenuRowdyEyes", 3},
-    {"MenuTitle", 1},
-    {"TopicInfoFont", 45},
-    // Links: normal, hovered, disabled (still links: activated).
-    {"RowdysCareerLink", 3},
-    {"PlayNowLink", 3},
-    {"OptionsLink", 3},
-    {"HallOfFameLink", 3},
-    {"QuitLink", 3},
-    {"ChangePlayerLink", 3},
-    {"SinglePlayerModeLink", 3},
-    {"VersusLink", 3},
-    {"LastBulletLink", 3},
-    {"Menu2BackLink", 3},
-    {"ClickHereLink", 3},
-    {"LastBulletToMenuLink", 3},
-    {"LastBulletRestartLink", 3},
-    {"MapStartLink", 3},
-    {"MapChangeTopicLink", 3},
-    {"OKLink", 3},
-    {"GameQuitOKLink", 3},
-    {"GameQuitCancelLink", 3},
-    {"GuessNowOKLink", 3},
-    {"OKNameLink", 3},
-    {"CancelNameLink", 3},
-    {"StartVersusLink", 3},
-    {"CharacterSelBackLink", 3},
-    {"SaveThenMenuLink", 3},
-    {"MakeTopicLink", 3},
-    {"PanelMenuLink", 3},
-    {"HOFNextModeLink", 3},
-    {"GameMenuBackLink", 3},
-    {"GameMenuPauseLink", 3},
-    {"GameMenuUnpauseLink", 3},
-    {"GameMenuOptionsLink", 3},
-    {"GameMenuQuitLink", 3},
-    {"VSPlayAgainLink", 3},
-    {"VSEndGameLink", 3},
-    {"RandomTopicEditLink", 3},
-    {"SelectRandomTopicLink", 3},
-    {"OptionsDoneLink", 3},
-    {"CreditsLink", 3},
-    {"ContinueCareerLink", 3},
-    {"StartNewCareerLink", 3},
-    {"NewUserLink", 3},
-    {"DeleteUserLink", 3},
-    {"SelectUserLink", 3},
-    {"VsCompStillLink", 3},
-    {"VsHumanStillLink", 3},
-    {"AudioDownLink", 3},
-    {"AudioUpLink", 3},
-    // Links whose normal look is part of the background: hovered, disabled.
-    {"ContinueYesLink", 2},
-    {"ContinueNoLink", 2},
+    {img::MenuRowdyEyes, 3},
+    {img::TopicInfoFont, 45},
     // The push button: normal, disabled, hovered, pressed, disabled pressed.
-    {"GuessNowButton", 5},
+    {img::GuessNowButton, 5},
     // The check box: unchecked and checked, each plain and hovered.
-    {"CheckBox", 4},
-    {"GamePaused", 1},
-    // The round's screen frame and what the main form draws on it itself.
-    {"PanelUp", 1, 640, 35},
-    {"PanelBottom", 1, 640, 115},
-    {"PanelLeft", 1, 16, 330},
-    {"PanelRight", 1, 19, 330},
-    {"PanelTopicTitle", 1},
-    {"StandShadow", 6},  // one pattern per place
-    // Props of the places drawn by the round's frame.
-    {"FancyBarTableMount", 1},
-    {"MineCart", 1},
-    {"OrdBarPillarUp", 1},
-    {"OrdBarPillarBottom", 1},
-    {"Fence", 1},
-    {"Totem", 1},
-    {"Tree", 1},
+    {img::CheckBox, 4},
+    // The round's screen frame.
+    {img::PanelUp, 1, 640, 35},
+    {img::PanelBottom, 1, 640, 115},
+    {img::PanelLeft, 1, 16, 330},
+    {img::PanelRight, 1, 19, 330},
+    {img::StandShadow, 6},  // one pattern per place
 };
 
 struct PictureNeed {
@@ -132,8 +73,50 @@ protected:
 
 }  // namespace
 
-TEST_F(DataInvariants, EveryImageTheGameDrawsIsInTheCatalogue) {
+TEST_F(DataInvariants, EveryImageTheGameNamesIsInTheCatalogueAsTheHeaderSays) {
+    for (const TImageName& name : kImageNames) {
+        const ImageItem* item = images.TryFindImage(name.Name);
+        ASSERT_NE(item, nullptr) << name.Name;
+        EXPECT_EQ(item->FrameCount(), name.Frames) << name.Name;
+        EXPECT_EQ(ImageWidth(*item), name.FrameWidth) << name.Name;
+        EXPECT_EQ(ImageHeight(*item), name.FrameHeight) << name.Name;
+    }
     testkit::ExpectImagesInCatalogue(images, kImages);
+}
+
+TEST_F(DataInvariants, EverySoundTheGameNamesIsInTheCatalogue) {
+    const auto sounds = readSoundCatalogue(kGame / "Data-S");
+    for (const char* name : kSoundNames) {
+        const bool found = std::any_of(sounds.begin(), sounds.end(),
+                                       [&](const SoundItemData& s) { return s.name == name; });
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_EQ(sounds.size(), std::size(kSoundNames));
+}
+
+// Every screen of the screen table: its links show pictures of the catalogue
+// with the frames a link draws, and it draws a frame headless without error.
+TEST(Screens, EveryScreenDescriptionDrawsAndItsLinksHaveTheirPictures) {
+    GameHarness game;
+    const ImageList& images = testkit::BuiltCatalogue();
+    for (int s = 0; s < kSceneCount; ++s) {
+        const auto scene = TGameSceneValues(s);
+        SCOPED_TRACE(SceneName(scene));
+        EXPECT_TRUE(game.Form().Screens.Described(scene));
+        for (TScreenObject* object : game.Form().Screen(scene).Objects) {
+            const auto* link = dynamic_cast<const TGameLink*>(object);
+            if (!link) continue;
+            const ImageItem* item = images.TryFindImage(link->ImageName);
+            ASSERT_NE(item, nullptr) << link->ImageName;
+            EXPECT_GE(item->FrameCount(), link->NoInactiveImage ? 2 : 3) << link->ImageName;
+            EXPECT_EQ(link->Width, ImageWidth(*item)) << link->ImageName;
+        }
+        game.Form().Area<TTopicScreens>().ReturnScene = gsSingleTopicSel;
+        game.Form().Guarded([&] { game.Form().GameScene.SetValue(scene); });
+        game.Step(2);
+        EXPECT_EQ(game.Scene(), scene);
+    }
+    for (const auto& e : game.Messages().Errors) ADD_FAILURE() << e;
 }
 
 TEST_F(DataInvariants, StepStringsStayWithinTheirImagesFrames) {

@@ -137,18 +137,6 @@ TEST(SceneChange, MissingPictureEndsTheHandlerAndTheGameGoesOn) {
     EXPECT_EQ(game.Messages().Errors.size(), 1u);
 }
 
-TEST(Frames, EverySceneDrawsWithoutError) {
-    GameHarness game;
-    for (int s = 0; s < kSceneCount; ++s) {
-        const auto scene = TGameSceneValues(s);
-        game.Form().Area<TTopicScreens>().ReturnScene = gsSingleTopicSel;
-        game.Form().Guarded([&] { game.Form().GameScene.SetValue(scene); });
-        game.Step(2);
-        EXPECT_EQ(game.Scene(), scene) << SceneName(scene);
-    }
-    for (const auto& e : game.Messages().Errors) ADD_FAILURE() << e;
-}
-
 TEST(Frames, DialogOverTheMenuKeepsTheMenuAnimated) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsQuitProgConfirm);

@@ -8,7 +8,12 @@
 
 namespace sagerun {
 
-TSingleArea::TSingleArea(TFormMain& form) : Rules(form), form_(form) {
+TSingleArea::TSingleArea(TFormMain& form) : form_(form) {
+    // The black panel over the shelf while the level changes.
+    Rules.DrawCurtain = [&form] {
+        form.DrawPanel(13, 30);
+        form.ReleaseCanvas();
+    };
     form.PlaceLink(StartSingleLink, img::StartVersusLink, 474, 414);
     form.PlaceLink(SingleBackLink, img::CharacterSelBackLink, 20, 449);
     // The levels are not open yet; Start says so.

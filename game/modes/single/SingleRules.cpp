@@ -2,7 +2,6 @@
 
 #include "round/PlaceLayout.hpp"
 #include "round/RoundClass.hpp"
-#include "shell/UMain.hpp"
 
 namespace sagerun {
 
@@ -12,10 +11,7 @@ int TSingleRules::RoundMusic(const TRound& round) const {
 
 void TSingleRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
     TBulletRoundRules::DrawLayer(round, layer, qx, qy);
-    if (layer == TRoundLayer::rlCurtain && LevelBlackout) {
-        form_.DrawPanel(13, 30);
-        form_.ReleaseCanvas();
-    }
+    if (layer == TRoundLayer::rlCurtain && LevelBlackout && DrawCurtain) DrawCurtain();
 }
 
 }  // namespace sagerun

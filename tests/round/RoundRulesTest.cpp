@@ -1,0 +1,245 @@
+// Every game mode's rules against the events of a round, without the game
+// around them: a round on a bare stage (nothing is drawn), a host that only
+// records, and one phrase. The rows of the table are the modes; each test is
+// one event.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "RoundTestKit.hpp"
+#include "TopicFile.hpp"
+#include "modes/career/CareerRules.hpp"
+#include "modes/lastbullet/LastBulletModeRules.hpp"
+#include "modes/single/SingleRules.hpp"
+#include "modes/versus/VersusComputerRules.hpp"
+#include "modes/versus/VersusHumanRules.hpp"
+#include "audio/MusicPlayer.hpp"
+#include "widgets/MouseCursor.hpp"
+#include "round/RoundClass.hpp"
+
+using namespace sagerun;
+namespace fs = std::filesystem;
+using Kind = TScreenComment::TCommentKind;
+
+namespace {
+
+// What each mode's rules make of the same events.
+struct ModeCase {
+    const char* name;
+    std::function<std::unique_ptr<TRoundRules>()> make;
+    int bullets;  // the mode's standard bullets
+    // A wrong letter of the player: "bullet" (one spent), "turn" (passes to
+    // the left side) or "lost" (the only bullet; the round is lost).
+    const char* miss;
+    Kind wonByPlayer;     // the player's letter completes the phrase
+    Kind wonByLeft;       // the left side's letter completes it
+    bool perfectCounts;   // a round without a miss is counted
+    Kind outOfBullets;    // the comment when the last bullet is spent
+    bool timeUpHeld;      // the time-up caption stays until the mode takes it
+    bool f12;             // F12 works the Guess Now button
+};
+
+TGameLink restartLink, toMenuLink;
+
+const ModeCase kModes[] = {
+    {"Single", [] { return std::make_unique<TSingleRules>(); }, 6, "bullet", Kind::ckPerfect,
+     Kind::ckPerfect, true, Kind::ckYouLose, false, true},
+    {"CareerNormal", [] { return std::make_unique<TCareerNormalRules>(); }, 6, "bullet",
+     Kind::ckPerfect, Kind::ckPerfect, true, Kind::ckYouLose, false, true},
+    {"CareerDuel", [] { return std::make_unique<TCareerDuelRules>(); }, 6, "turn", Kind::ckYeehaa,
+     Kind::ckYouMissed, false, Kind::ckNone, false, true},
+    {"CareerLastBullet", [] { return std::make_unique<TCareerLastBulletRules>(); }, 1, "lost",
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, true},
+    {"VersusComputer", [] { return std::make_unique<TVersusComputerRules>(); }, 6, "turn",
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, false},
+    {"VersusHuman", [] { return std::make_unique<TVersusHumanRules>(); }, 6, "turn",
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckNone, false, false},
+    {"LastBullet",
+     [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); }, 1, "lost",
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false},
+};
+
+class RecordingHost : public TRoundHost {
+public:
+    TRoundRules* rules = nullptr;
+    TRoundRules& Rules() override { return *rules; }
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+    MusicPlayer& Music() override { return music; }
+    TGameScene& Scene() override { return scene; }
+    std::string PlayerName() const override { return "PAT"; }
+    void ShowCursor() override { ++cursorShown; }
+
+    std::vector<std::string> Errors;
+    SilentMusicBox music;
+    TGameScene scene;
+    int cursorShown = 0;
+};
+
+class RoundRules : public testing::TestWithParam<ModeCase> {
+protected:
+    void SetUp() override {
+        const fs::path dir = fs::path(testing::TempDir()) / ("rules-" + std::string(GetParam().name));
+        fs::create_directories(dir);
+        folders.data = fs::path(SAGERUN_GAME_DIR) / "DATA";
+        folders.save = dir;
+        const std::pair<std::string, std::string> rows[] = {{"GOLD RUSH", ""}};
+        topic = writeTopicFile(dir / "One Phrase.lsd", entriesFromRows(rows));
+
+        rules = GetParam().make();
+        host.rules = rules.get();
+        stage.SFXPlayer = &sounds;
+        stage.Cursor = &cursor;
+        round = std::make_unique<TRound>(stage, random, folders, host);
+        round->Bullet.StandardMaxCount = round->Bullet.MaxCount = GetParam().bullets;
+        rules->ArrangeControls(*round);
+        round->SetPlace(TBackgroundKind::bgVillage);
+        round->WordList->LoadTopic(topic);
+        host.scene.SetValue(gsMainGame);
+        // The challenger and the barrel bandit are not there: their seams count.
+        if (auto* duel = dynamic_cast<TDuelRoundRules*>(rules.get())) {
+            duel->AskChallenger = [this] { ++asked; };
+            duel->ResetChallenger = [this] { ++resets; };
+        }
+        round->StartRound();
+        round->RoundLive();  // the bartender's walk is not played here
+        ASSERT_EQ(round->RoundState(), TRoundState::rsLive);
+    }
+
+    // A letter picked by the player, as the keyboard hands it on, and its
+    // shot landing (the hero's shot takes a few frames; the two players'
+    // characters of versus human land at once).
+    void Pick(char letter) {
+        round->PickLetter(letter);
+        for (int i = 0; i < 60 && !round->Rowdy->PendingLetters().empty(); ++i) round->Rowdy->Draw();
+    }
+
+    Kind Comment() const { return round->ScreenComment->Kind(); }
+
+    RandomSource random{3};
+    roundtest::RecordingSFX sounds;
+    TMouseCursor cursor;
+    TStage stage;
+    GameFolders folders;
+    fs::path topic;
+    RecordingHost host;
+    std::unique_ptr<TRoundRules> rules;
+    std::unique_ptr<TRound> round;
+    int asked = 0, resets = 0;
+};
+
+}  // namespace
+
+TEST_P(RoundRules, APlayersMiss) {
+    const ModeCase& m = GetParam();
+    const int askedBefore = asked;
+    Pick('Z');
+    const std::string miss = m.miss;
+    if (miss == "bullet") {
+        EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets - 1);
+        EXPECT_EQ(round->ActiveTurn, TActiveTurn::atRight);
+        EXPECT_TRUE(round->Keyboard.Enabled);
+        EXPECT_EQ(round->RoundState(), TRoundState::rsLive);
+    } else if (miss == "turn") {
+        EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets);
+        EXPECT_EQ(round->ActiveTurn, TActiveTurn::atLeft);
+        EXPECT_EQ(round->RoundState(), TRoundState::rsLive);
+        if (dynamic_cast<TDuelRoundRules*>(rules.get())) {
+            EXPECT_FALSE(round->Keyboard.Enabled);
+            EXPECT_EQ(asked, askedBefore + 1);
+        }
+    } else {
+        EXPECT_EQ(round->Bullet.BulletsLeft, 0);
+        EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+        EXPECT_EQ(Comment(), m.outOfBullets);
+    }
+}
+
+TEST_P(RoundRules, AHitKeepsTheTurnAndTheBullets) {
+    const ModeCase& m = GetParam();
+    Pick('G');
+    EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets);
+    EXPECT_EQ(round->ActiveTurn, TActiveTurn::atRight);
+    EXPECT_EQ(round->RoundState(), TRoundState::rsLive);
+    EXPECT_TRUE(round->Keyboard.Enabled);
+}
+
+TEST_P(RoundRules, TheWinningPickEndsTheRoundOnceAndCountsForTheCombo) {
+    const ModeCase& m = GetParam();
+    for (char c : std::string("GOLDRUS")) Pick(c);
+    ASSERT_EQ(round->RoundState(), TRoundState::rsLive);
+    EXPECT_EQ(round->ComboInfo.Hits(), 7);
+    Pick('H');
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(round->RoundsEnded, 1);
+    EXPECT_EQ(Comment(), m.wonByPlayer);
+    EXPECT_EQ(round->ComboInfo.Hits(), 8);
+    EXPECT_EQ(round->PerfectCount, m.perfectCounts ? 1 : 0);
+    EXPECT_FALSE(round->Keyboard.Enabled);
+    // The comment's end starts the next round in every mode.
+    round->AfterRoundComment();
+    EXPECT_EQ(round->RoundsStarted, 2);
+    EXPECT_EQ(round->RoundState(), TRoundState::rsIntro);
+}
+
+TEST_P(RoundRules, TheLastBulletSpent) {
+    const ModeCase& m = GetParam();
+    round->Bullet.BulletsLeft = 1;
+    round->OutOfBullets();
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(Comment(), m.outOfBullets);
+    EXPECT_FALSE(round->Keyboard.Enabled);
+    if (m.outOfBullets == Kind::ckYouLose) EXPECT_TRUE(round->Bottles->AllRevealed());
+    // A second report changes nothing.
+    round->OutOfBullets();
+    round->TimeUp();
+    EXPECT_EQ(round->RoundsEnded, 1);
+    EXPECT_EQ(Comment(), m.outOfBullets);
+}
+
+TEST_P(RoundRules, TimeUp) {
+    const ModeCase& m = GetParam();
+    round->TimeUp();
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(Comment(), Kind::ckTimeUp);
+    EXPECT_EQ(round->ScreenComment->Hold(), m.timeUpHeld);
+    // Without a mode flow of its own, the end of the caption is game over.
+    round->RoundLostCommentEnds();
+    EXPECT_EQ(host.scene.Value(), gsGameOver);
+}
+
+TEST_P(RoundRules, ARoundIsCreditedToTheSideThatFired) {
+    const ModeCase& m = GetParam();
+    for (char c : std::string("GOLDRUS")) round->LetterShotLands(c, TActiveTurn::atRight);
+    round->ActiveTurn = TActiveTurn::atRight;  // whoever holds the turn
+    round->LetterShotLands('H', TActiveTurn::atLeft);
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_EQ(round->LastShooter(), TActiveTurn::atLeft);
+    EXPECT_EQ(Comment(), m.wonByLeft);
+    // A miss landing afterwards passes no turn and spends nothing.
+    round->LetterShotLands('Z', TActiveTurn::atRight);
+    EXPECT_EQ(round->ActiveTurn, TActiveTurn::atRight);
+    EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets);
+    // The end of the YouMissed comment moves on to the next round; a
+    // challenger is put back first.
+    if (m.wonByLeft == Kind::ckYouMissed) {
+        const int resetsBefore = resets;
+        round->MissedCommentEnds();
+        EXPECT_EQ(round->RoundsStarted, 2);
+        if (dynamic_cast<TDuelRoundRules*>(rules.get())) EXPECT_EQ(resets, resetsBefore + 1);
+    }
+}
+
+TEST_P(RoundRules, GuessNowKeyAndControls) {
+    const ModeCase& m = GetParam();
+    EXPECT_EQ(rules->GuessNowByKey(), m.f12);
+    EXPECT_EQ(round->Bullet.Visible, std::string(m.miss) != "turn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RoundRules, testing::ValuesIn(kModes),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.name);
+                         });
