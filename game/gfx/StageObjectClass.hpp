@@ -7,7 +7,7 @@
 namespace sagerun {
 
 class TStageObject {
-public:
+   public:
     BackSurface* DXDraw = nullptr;
     const ImageList* DXImageList = nullptr;
     TSFXPlayer* SFXPlayer = nullptr;
@@ -30,10 +30,10 @@ public:
         return stage_ ? stage_->Shelf : kDefault;
     }
 
-protected:
+   protected:
     ~TStageObject() = default;
 
-private:
+   private:
     const TStage* stage_ = nullptr;
 };
 

@@ -15,12 +15,12 @@ class TRoundRules;
 inline constexpr int kGameModeCount = 5;
 
 class TModeTable {
-public:
+   public:
     explicit TModeTable(TFormMain& form);
     // The rules of a game mode (an unknown byte plays as the career).
     TRoundRules& Rules(std::uint8_t mode) const;
 
-private:
+   private:
     std::function<TRoundRules&()> rules_[kGameModeCount];
 };
 

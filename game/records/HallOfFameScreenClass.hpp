@@ -12,7 +12,7 @@ namespace sagerun {
 class TFormMain;
 
 class THallOfFameScreen : public TGameArea {
-public:
+   public:
     explicit THallOfFameScreen(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override { HallOfFameTable = 0; }
@@ -25,7 +25,7 @@ public:
 
     TGameLink HOFClickHereLink, HOFNextModeLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

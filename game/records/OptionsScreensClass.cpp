@@ -36,7 +36,9 @@ TOptionsScreens::TOptionsScreens(TFormMain& form) : form_(form) {
     }
 
     form.Area<TMenuScreens>().OptionsLink.OnClick = [this](TGameLink&) { OpenOptions(false); };
-    form.Area<TPauseScreens>().GameMenuOptionsLink.OnClick = [this](TGameLink&) { OpenOptions(true); };
+    form.Area<TPauseScreens>().GameMenuOptionsLink.OnClick = [this](TGameLink&) {
+        OpenOptions(true);
+    };
     OptionsDoneLink.OnClick = [this](TGameLink&) { OptionsDone(); };
     CreditsLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsCredits); };
     CreditsDoneLink.OnClick = [this](TGameLink&) { OptionsDone(); };
@@ -70,9 +72,9 @@ void TOptionsScreens::DescribeScreens(TScreenTable& screens) {
     options.Panel = [] { return std::string("Options.dat"); };
     options.Beneath = beneath;
     options.PanelAt = SDL_Point{166, 91};
-    options.Objects = {&SoundCheckBox, &MusicCheckBox, &FullScreenCheckBox, &OptionsDoneLink,
-                       &CreditsLink,   &MusicUpLink,   &MusicDownLink,      &SoundUpLink,
-                       &SoundDownLink};
+    options.Objects = {&SoundCheckBox,   &MusicCheckBox, &FullScreenCheckBox,
+                       &OptionsDoneLink, &CreditsLink,   &MusicUpLink,
+                       &MusicDownLink,   &SoundUpLink,   &SoundDownLink};
     options.EscapeLink = &OptionsDoneLink;
 
     TScreen& credits = screens.Describe(gsCredits);

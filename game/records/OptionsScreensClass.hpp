@@ -11,7 +11,7 @@ namespace sagerun {
 class TFormMain;
 
 class TOptionsScreens : public TGameArea {
-public:
+   public:
     explicit TOptionsScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
@@ -25,7 +25,7 @@ public:
     TGameLink MusicUpLink, MusicDownLink, SoundUpLink, SoundDownLink;
     TGameCheckBox SoundCheckBox, MusicCheckBox, FullScreenCheckBox;
 
-private:
+   private:
     TFormMain& form_;
 };
 

@@ -15,7 +15,9 @@ TPlayerScreens::TPlayerScreens(TFormMain& form) : form_(form) {
     form.PlaceLink(DelUserCancelLink, img::GameQuitCancelLink, 329, 323);
 }
 
-void TPlayerScreens::InitState() { ActivePlayerName.clear(); }
+void TPlayerScreens::InitState() {
+    ActivePlayerName.clear();
+}
 
 void TPlayerScreens::DescribeScreens(TScreenTable& screens) {
     TScreen& select = screens.Describe(gsUserSelect);

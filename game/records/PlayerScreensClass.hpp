@@ -12,7 +12,7 @@ namespace sagerun {
 class TFormMain;
 
 class TPlayerScreens : public TGameArea {
-public:
+   public:
     explicit TPlayerScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override;
@@ -28,7 +28,7 @@ public:
     TGameLink OKNameLink, CancelNameLink;
     TGameLink DelUserOKLink, DelUserCancelLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

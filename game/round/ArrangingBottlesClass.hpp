@@ -27,7 +27,6 @@ class TArrangingBottles : public TStageObject {
 
     explicit TArrangingBottles(RandomSource& random);
 
-
     // The phrase bottles' picture: kind k stands in pattern (k - 1) * 7.
     std::string ImageName = img::Bottle;
     int BottleFrameCount = 7;

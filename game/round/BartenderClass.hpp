@@ -29,7 +29,6 @@ class TBartender : public TStageObject {
    public:
     TBartender() { ChoosePictures(); }
 
-
     // Pictures: bodies with frames 0..2 (walking, arm out, arm in), legs with
     // frames 0..2, one shadow frame.
     std::string OrdBarIndoorBodyImg = img::BartenderIndoorBody_OrdBar;

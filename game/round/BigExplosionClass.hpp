@@ -17,7 +17,6 @@ class TBigExplosion : public TStageObject {
    public:
     TBigExplosion() = default;
 
-
     std::string ImageName = img::RowdyExplosion;
     std::string ExplodeSound = snd::Explode;
 

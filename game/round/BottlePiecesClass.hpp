@@ -50,7 +50,6 @@ class TBottlePieces : public TStageObject {
 
     explicit TBottlePieces(RandomSource& random);
 
-
     // Kind k, style s use pattern (k - 1) * 5 + (s - 1).
     std::string PiecesImg = img::BottlePieces;
     int OneGroundedPieceEvery = 8;

@@ -28,7 +28,6 @@ class TBottleScore : public TStageObject {
 
     explicit TBottleScore(RandomSource& random) : random_(random) {}
 
-
     std::string ScoreImg = img::BottleScore;  // pattern p - 1 shows p
     int ScoreWidth = 16, ScoreHeight = 17;
     int ScoreAdjustX = 2, ScoreAdjustY = 18;

@@ -18,7 +18,6 @@ class TBullet : public TStageObject {
    public:
     TBullet() = default;
 
-
     int BulletsLeft = 6;
     int MaxCount = 6;          // bullets given by Reload; slots drawn
     int StandardMaxCount = 6;  // the mode's MaxCount before the short-phrase bonus

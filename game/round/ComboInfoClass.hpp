@@ -22,7 +22,6 @@ class TComboInfo : public TStageObject {
 
     TComboInfo() = default;
 
-
     std::string ComboTextsImg = img::ComboTexts;  // pattern k - 1 is text k
     int ComboTextWidth = 82, ComboTextHeight = 14;
     // Slot 1 rises left of the stage's bottom row, slot 2 right of it.

@@ -25,7 +25,6 @@ class TDynamite : public TStageObject {
 
     TDynamite() = default;
 
-
     std::string DynamiteImg = img::Dynamite;  // spin "1234" in flight
     std::string ExplosionImg = img::RowdyExplosion;
     std::string AimingCursorImg = img::AimingCursor;  // "12345432", blended 220

@@ -27,7 +27,6 @@ class TDynamiteTimer : public TStageObject {
    public:
     TDynamiteTimer() = default;
 
-
     int Left = 0, Top = 0;
     int Time = 120000;    // full length of the fuse in ms; applied by ResetFuse
     bool Paused = false;  // the fuse does not burn but still draws

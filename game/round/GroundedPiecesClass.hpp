@@ -26,7 +26,6 @@ class TGroundedPieces : public TStageObject {
         bool Empty() const { return Pos.x == kEmpty.x && Pos.y == kEmpty.y; }
     };
 
-
     // Kind k, style s use pattern (k - 1) * 5 + (s - 1), as the flying pieces.
     std::string PiecesImg = img::BottlePieces;
 

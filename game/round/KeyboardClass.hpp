@@ -30,7 +30,6 @@ public:
     static constexpr int kKeys = 26;
     static constexpr int kCoolDown = 30;  // ms of frames before the next input counts
 
-
     // 130 patterns: group * 26 + (letter index - 1); groups 0 free, 1 hovered,
     // 2 used, 3 pressed, 4 pressed-used.
     std::string KeyboardImg = img::Keys;

@@ -30,7 +30,6 @@ class TMultiDroppingBottles : public TStageObject {
 
     explicit TMultiDroppingBottles(RandomSource& random);
 
-
     // Kind k, tumble digit d use pattern (k - 1) * 4 + (d - 1).
     std::string DroppingBottleImg = img::DroppingBottles;
     int MinMoveStep = 8, MaxMoveStep = 12;

@@ -157,8 +157,8 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
         TExplosionFlash* flash;
         const char* picture;
     };
-    for (const FlashSetup& f : {FlashSetup{&ExplosionFlash, "ExpFlash.dat"},
-                                FlashSetup{&MineFlash, "MineFlash.dat"}}) {
+    for (const FlashSetup& f :
+         {FlashSetup{&ExplosionFlash, "ExpFlash.dat"}, FlashSetup{&MineFlash, "MineFlash.dat"}}) {
         f.flash->DataDir = folders.data;
         f.flash->Left = 13;
         f.flash->Top = 30;
@@ -380,7 +380,9 @@ void TRound::TimeUp() {
     ShowRoundComment(TScreenComment::ckTimeUp, Rules().HoldsTimeUpComment());
 }
 
-void TRound::EnableItems(bool on) { ItemsEnabled = on; }
+void TRound::EnableItems(bool on) {
+    ItemsEnabled = on;
+}
 
 void TRound::UpdateGuessNowButton() {
     const int kind = TRowdy::ExecutionKind(Bottles->StandingCount());
@@ -411,7 +413,9 @@ void TRound::ShowRoundComment(TScreenComment::TCommentKind kind, bool hold) {
 
 // ---- items ------------------------------------------------------------------
 
-bool TRound::ItemAiming() const { return Dynamite.Aiming() || Rowdy->ItemReady(); }
+bool TRound::ItemAiming() const {
+    return Dynamite.Aiming() || Rowdy->ItemReady();
+}
 
 // An item in hand goes away without a sound (the round was lost); the normal
 // mouse cursor comes back.
@@ -444,7 +448,9 @@ void TRound::DynamiteTargetConfirmed() {
     Rowdy->ThrowDynamite();
 }
 
-void TRound::DynamiteReleased() { Dynamite.Launch(); }
+void TRound::DynamiteReleased() {
+    Dynamite.Launch();
+}
 
 void TRound::DynamiteExploded(SDL_Point pos) {
     BackgroundQuake->Start();

@@ -56,7 +56,7 @@ class MusicPlayer;
 
 // What the round needs of the game around it.
 class TRoundHost {
-public:
+   public:
     virtual ~TRoundHost() = default;
     // The rules of the game mode in play.
     virtual TRoundRules& Rules() = 0;
@@ -79,12 +79,12 @@ enum class TRoundState : std::uint8_t { rsNoRound, rsIntro, rsLive, rsEnded };
 // setup chose it.
 struct TRoundTopic {
     TTopicTypes Type = TTopicTypes::tpDefault;
-    std::string Name;                 // shown upper-cased as the caption
-    std::filesystem::path FileName;   // the topic file (not for tpRandomList)
+    std::string Name;                // shown upper-cased as the caption
+    std::filesystem::path FileName;  // the topic file (not for tpRandomList)
 };
 
 class TRound {
-public:
+   public:
     TRound(TStage& stage, RandomSource& random, const GameFolders& folders, TRoundHost& host);
     TRound(const TRound&) = delete;
     TRound& operator=(const TRound&) = delete;
@@ -194,7 +194,7 @@ public:
     // Rounds started and rounds closed (won or lost) since start-up.
     int RoundsStarted = 0, RoundsEnded = 0;
 
-private:
+   private:
     bool EndRound(TActiveTurn shooter);
     void MainGameMouseDown(int button, int x, int y);
     void DrawLayer(TRoundLayer layer, int qx, int qy);

@@ -5,7 +5,9 @@
 
 namespace sagerun {
 
-int TRoundRules::RoundMusic(const TRound&) const { return kMusicUnchanged; }
+int TRoundRules::RoundMusic(const TRound&) const {
+    return kMusicUnchanged;
+}
 
 void TRoundRules::DrawLayer(TRound& round, TRoundLayer layer, int, int) {
     if (layer == TRoundLayer::rlModeLinks)
@@ -21,12 +23,20 @@ void TRoundRules::AfterRoundComment(TRound& round) {
     round.StartRound();
 }
 
-void TRoundRules::RoundLostCommentEnds(TRound& round) { round.Host.Scene().SetValue(gsGameOver); }
+void TRoundRules::RoundLostCommentEnds(TRound& round) {
+    round.Host.Scene().SetValue(gsGameOver);
+}
 
-void TRoundRules::MissedCommentEnds(TRound& round) { AfterRoundComment(round); }
+void TRoundRules::MissedCommentEnds(TRound& round) {
+    AfterRoundComment(round);
+}
 
-void TRoundRules::KeyboardMouseDown(TRound& round, int x, int y) { round.Keyboard.PressAt(x, y); }
+void TRoundRules::KeyboardMouseDown(TRound& round, int x, int y) {
+    round.Keyboard.PressAt(x, y);
+}
 
-void TRoundRules::TypedKey(TRound& round, char c) { round.Keyboard.TypeKey(c); }
+void TRoundRules::TypedKey(TRound& round, char c) {
+    round.Keyboard.TypeKey(c);
+}
 
 }  // namespace sagerun

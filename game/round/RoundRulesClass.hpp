@@ -21,29 +21,29 @@ class TGameLink;
 // The depths of the main game frame where the objects of a mode and of the
 // scenery are drawn, back to front, between the round's own objects.
 enum class TRoundLayer {
-    rlBehindShelf,     // passers-by behind the covers of the place
-    rlBesideBartender, // gun sight, rose lady, barrel bandit
-    rlBesideHero,      // praise coins, challenger, versus characters
-    rlForeground,      // guests, leaves, rain
+    rlBehindShelf,      // passers-by behind the covers of the place
+    rlBesideBartender,  // gun sight, rose lady, barrel bandit
+    rlBesideHero,       // praise coins, challenger, versus characters
+    rlForeground,       // guests, leaves, rain
     rlCoinScale,
-    rlDisplays,        // turn display
-    rlCurtain,         // the single player's level change hides the shelf
+    rlDisplays,  // turn display
+    rlCurtain,   // the single player's level change hides the shelf
     rlRewards,
-    rlModeLinks,       // end links, stage results, toss coin, narrator
-    rlModeDisplays,    // Last Bullet and single player displays
+    rlModeLinks,     // end links, stage results, toss coin, narrator
+    rlModeDisplays,  // Last Bullet and single player displays
     rlItems,
 };
 
 // Something drawn at one or more layers of the main game frame; qx, qy is
 // the shake of the place (only scenery follows it).
 class TRoundPainter {
-public:
+   public:
     virtual ~TRoundPainter() = default;
     virtual void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) = 0;
 };
 
 class TRoundRules : public TRoundPainter {
-public:
+   public:
     // ---- the mode's look and sound on the round's scene
     // A track kind, or kMusicUnchanged (the mode's own start chooses it).
     virtual int RoundMusic(const TRound& round) const;
@@ -87,9 +87,9 @@ public:
     virtual bool HoldsTimeUpComment() const { return false; }
 
     // ---- the ends of the closing comments (the round has ended)
-    virtual void AfterRoundComment(TRound& round);  // Yeehaa, Perfect
+    virtual void AfterRoundComment(TRound& round);     // Yeehaa, Perfect
     virtual void RoundLostCommentEnds(TRound& round);  // YouLose, TimeUp
-    virtual void MissedCommentEnds(TRound& round);  // YouMissed
+    virtual void MissedCommentEnds(TRound& round);     // YouMissed
 
     // ---- input on the round's scene
     virtual void KeyboardMouseDown(TRound& round, int x, int y);

@@ -9,13 +9,13 @@ namespace sagerun {
 class TFormMain;
 
 class TRoundScreens : public TGameArea {
-public:
+   public:
     explicit TRoundScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
     TGameLink GuessNowOKLink, GuessNowCancelLink, GuessNowSorryOKLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

@@ -19,7 +19,6 @@ class TScore : public TStageObject {
    public:
     TScore() = default;
 
-
     std::string ImageName;  // pattern d = digit d; pattern 10 is a currency sign for callers
     int Left = 0, Top = 0;
     int NumberWidth = 15, NumberHeight = 23;

@@ -59,7 +59,6 @@ class TScreenComment : public TStageObject {
 
     explicit TScreenComment(RandomSource& random) : random_(random) {}
 
-
     int Left = 232, Top = 120;  // resting place of the picture's corner
     int DropStep = 18;          // pixels per frame while dropping
     int LeaveStep = 40;         // pixels per frame while leaving

@@ -10,7 +10,7 @@ namespace sagerun {
 class TFormMain;
 
 class TLocationChooser : public TGameArea {
-public:
+   public:
     explicit TLocationChooser(TFormMain& form);
     void DescribeScreens(TScreenTable&) override {}
 

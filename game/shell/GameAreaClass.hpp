@@ -9,7 +9,7 @@ namespace sagerun {
 class TScreenTable;
 
 class TGameArea {
-public:
+   public:
     virtual ~TGameArea() = default;
     // The area's part of the game state set at start-up.
     virtual void InitState() {}

@@ -8,9 +8,7 @@
 namespace sagerun {
 
 TMenuScreens::TMenuScreens(TFormMain& form)
-    : form_(form),
-      menuRowdy_(form.Stage, img::MenuRowdy, 46, 239),
-      welcome_([&form] {
+    : form_(form), menuRowdy_(form.Stage, img::MenuRowdy, 46, 239), welcome_([&form] {
           // "Welcome, NAME!" in white with a black shadow down and right.
           if (!form.SelectedPlayerName) return;
           BackSurface& canvas = *form.DXDraw1;
@@ -57,7 +55,9 @@ TMenuScreens::TMenuScreens(TFormMain& form)
         logoA = std::filesystem::exists(form.Folders.fsData / "logo_a.png", ec);
         urlFile = std::filesystem::exists(form.Folders.game / "website.url", ec);
     };
-    AdsLink.OnLinkClick = [&form](TAdsLink&) { form.OpenShortcut(form.Folders.game / "website.url"); };
+    AdsLink.OnLinkClick = [&form](TAdsLink&) {
+        form.OpenShortcut(form.Folders.game / "website.url");
+    };
     form.Guarded([this] { AdsLink.Prepare(); });
 
     PlayNowLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsSecondMenu); };
@@ -77,16 +77,16 @@ void TMenuScreens::DescribeScreens(TScreenTable& screens) {
     menu.Background = menuPicture;
     menu.Music = [] { return int(mkMenu); };
     menu.DrawsBackground = true;
-    menu.Objects = {&welcome_,        &menuRowdy_,   &MenuRowdyEyes, GameTitle.get(), &AdsLink,
-                    &RowdysCareerLink, &PlayNowLink, &OptionsLink,   &HallOfFameLink, &QuitLink,
-                    &ChangePlayerLink};
+    menu.Objects = {&welcome_,       &menuRowdy_,       &MenuRowdyEyes,   GameTitle.get(),
+                    &AdsLink,        &RowdysCareerLink, &PlayNowLink,     &OptionsLink,
+                    &HallOfFameLink, &QuitLink,         &ChangePlayerLink};
     menu.EscapeLink = &QuitLink;
 
     TScreen& second = screens.Describe(gsSecondMenu);
     second.Background = menuPicture;
     second.DrawsBackground = true;
-    second.Objects = {&menuRowdy_,    &MenuRowdyEyes,        GameTitle.get(), &LastBulletLink,
-                      &SinglePlayerModeLink, &VersusLink, &Menu2BackLink};
+    second.Objects = {&menuRowdy_,           &MenuRowdyEyes, GameTitle.get(), &LastBulletLink,
+                      &SinglePlayerModeLink, &VersusLink,    &Menu2BackLink};
     second.EscapeLink = &Menu2BackLink;
 
     TScreen& quit = screens.Describe(gsQuitProgConfirm);

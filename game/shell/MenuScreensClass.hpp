@@ -19,7 +19,7 @@ namespace sagerun {
 class TFormMain;
 
 class TMenuScreens : public TGameArea {
-public:
+   public:
     explicit TMenuScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
@@ -35,7 +35,7 @@ public:
     TMenuRowdyEyes MenuRowdyEyes;
     TAdsLink AdsLink;
 
-private:
+   private:
     TFormMain& form_;
     TStillImage menuRowdy_;
     TPainter welcome_;

@@ -28,7 +28,9 @@ TPauseScreens::TPauseScreens(TFormMain& form) : form_(form) {
     QuitCancelLink.OnClick = [&form](TGameLink&) { form.PanelBack(); };
 }
 
-void TPauseScreens::InitState() { form_.Round->Paused = false; }
+void TPauseScreens::InitState() {
+    form_.Round->Paused = false;
+}
 
 void TPauseScreens::ShowPanelMenu(bool fromPause) {
     GameMenuPauseLink.SetVisible(!fromPause);

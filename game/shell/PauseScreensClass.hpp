@@ -12,7 +12,7 @@ namespace sagerun {
 class TFormMain;
 
 class TPauseScreens : public TGameArea {
-public:
+   public:
     explicit TPauseScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override;
@@ -25,7 +25,7 @@ public:
         GameMenuBackLink;
     TGameLink QuitOKLink, QuitCancelLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

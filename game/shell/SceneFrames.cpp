@@ -16,19 +16,27 @@ void TFormMain::LoadBackground(const std::string& name) {
 void TFormMain::LoadSplash(const std::string& name) {
     BackgroundPicture->LoadFromFile(Folders.fsData / name);
 }
-void TFormMain::LoadPanel(const std::string& name) { PanelPicture->LoadFromFile(DataFile(name)); }
+void TFormMain::LoadPanel(const std::string& name) {
+    PanelPicture->LoadFromFile(DataFile(name));
+}
 void TFormMain::LoadSecondPanel(const std::string& name) {
     SecondPanelPicture->LoadFromFile(DataFile(name));
 }
 
 // The picture helpers never stop a frame: a picture that cannot be drawn is
 // simply not drawn.
-void TFormMain::DrawBackground() { DXDraw1->Draw(0, 0, *BackgroundPicture); }
+void TFormMain::DrawBackground() {
+    DXDraw1->Draw(0, 0, *BackgroundPicture);
+}
 void TFormMain::DrawSplash() {
     DXDraw1->StretchDraw(SDL_Rect{0, 0, kSurfaceWidth, kSurfaceHeight}, *BackgroundPicture);
 }
-void TFormMain::DrawPanel(int x, int y) { DXDraw1->Draw(x, y, *PanelPicture); }
-void TFormMain::DrawSecondPanel(int x, int y) { DXDraw1->Draw(x, y, *SecondPanelPicture); }
+void TFormMain::DrawPanel(int x, int y) {
+    DXDraw1->Draw(x, y, *PanelPicture);
+}
+void TFormMain::DrawSecondPanel(int x, int y) {
+    DXDraw1->Draw(x, y, *SecondPanelPicture);
+}
 void TFormMain::DrawImage(const std::string& name, int x, int y) {
     DrawFrame(DXDraw1->Surface(), DXImageList1.FindImage(name), x, y, 0);
 }
@@ -62,7 +70,8 @@ void TFormMain::SceneChanged(TGameScene&, TGameSceneValues, TGameSceneValues sce
 void TFormMain::DrawScene(TGameSceneValues scene) {
     const TScreen& screen = Screens[scene];
     if (screen.Beneath)
-        if (const auto beneath = screen.Beneath(); beneath && *beneath != scene) DrawScene(*beneath);
+        if (const auto beneath = screen.Beneath(); beneath && *beneath != scene)
+            DrawScene(*beneath);
     if (screen.DrawsBackground) DrawBackground();
     if (screen.PanelAt) DrawPanel(screen.PanelAt->x, screen.PanelAt->y);
     if (screen.SecondPanelAt) DrawSecondPanel(screen.SecondPanelAt->x, screen.SecondPanelAt->y);

@@ -7,7 +7,8 @@ namespace sagerun {
 
 TScreen& TScreenTable::Describe(TGameSceneValues scene) {
     if (described_[scene])
-        throw std::logic_error(std::string("the screen ") + SceneName(scene) + " is described twice");
+        throw std::logic_error(std::string("the screen ") + SceneName(scene) +
+                               " is described twice");
     described_[scene] = true;
     return screens_[scene];
 }

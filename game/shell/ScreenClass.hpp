@@ -58,14 +58,14 @@ struct TScreen {
 // One description for every scene value; a scene nobody described is an
 // empty screen (it draws nothing and takes nothing).
 class TScreenTable {
-public:
+   public:
     // The description of a scene, to be filled in once by the area that owns
     // the screen; a second description of the same scene is a mistake.
     TScreen& Describe(TGameSceneValues scene);
     const TScreen& operator[](TGameSceneValues scene) const { return screens_[scene]; }
     bool Described(TGameSceneValues scene) const { return described_[scene]; }
 
-private:
+   private:
     TScreen screens_[kSceneCount];
     bool described_[kSceneCount] = {};
 };

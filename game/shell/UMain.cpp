@@ -8,13 +8,13 @@
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "modes/ModeTable.hpp"
+#include "records/HallOfFameScreenClass.hpp"
 #include "records/OptionsScreensClass.hpp"
 #include "records/PlayerScreensClass.hpp"
-#include "records/HallOfFameScreenClass.hpp"
 #include "round/RoundScreensClass.hpp"
 #include "scenery/LocationChooserClass.hpp"
-#include "shell/DistributionHooks.hpp"
 #include "shell/Display.hpp"
+#include "shell/DistributionHooks.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/PauseScreensClass.hpp"
 #include "topics/TopicScreensClass.hpp"
@@ -37,7 +37,9 @@ void TFormMain::Guarded(const std::function<void()>& handler) {
     }
 }
 
-TRoundRules& TFormMain::Rules() { return Modes->Rules(GameMode); }
+TRoundRules& TFormMain::Rules() {
+    return Modes->Rules(GameMode);
+}
 
 void TFormMain::ShowCursor() {
     if (Host.Screen) Host.Screen->SetHandCursor(MouseCursor.Hand);
@@ -210,9 +212,13 @@ void TFormMain::Present() {
 
 // ---- display modes ----------------------------------------------------
 
-bool TFormMain::IsFullScreen() const { return Host.Screen && Host.Screen->FullScreen(); }
+bool TFormMain::IsFullScreen() const {
+    return Host.Screen && Host.Screen->FullScreen();
+}
 
-void TFormMain::ToggleFullScreen() { SetFullScreen(!IsFullScreen()); }
+void TFormMain::ToggleFullScreen() {
+    SetFullScreen(!IsFullScreen());
+}
 
 void TFormMain::SetFullScreen(bool on) {
     if (!Host.Screen || on == IsFullScreen()) return;
@@ -249,7 +255,8 @@ void TFormMain::AppActivated() {
 // The distributor's closing hooks run first; closing is always allowed.
 bool TFormMain::FormCloseQuery() {
     std::error_code ec;
-    if (std::filesystem::exists(Folders.game / "play.url", ec)) OpenShortcut(Folders.game / "play.url");
+    if (std::filesystem::exists(Folders.game / "play.url", ec))
+        OpenShortcut(Folders.game / "play.url");
     const auto wgame = Folders.fsCommand / "wgame";
     if (IsPlainExecutable(wgame)) {
         std::string why;

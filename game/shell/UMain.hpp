@@ -50,9 +50,9 @@ struct FormHost {
     MessageBoxes* Messages = nullptr;
     MusicPlayer* Music = nullptr;
     RandomSource* Random = nullptr;
-    Display* Screen = nullptr;             // may be null: nothing is presented
-    std::function<void()> RequestClose;    // ends the message loop
-    AudioDevice* Audio = nullptr;          // may be null or closed: a silent game
+    Display* Screen = nullptr;           // may be null: nothing is presented
+    std::function<void()> RequestClose;  // ends the message loop
+    AudioDevice* Audio = nullptr;        // may be null or closed: a silent game
     // The sound player to use instead of one of the form's own (tests record
     // the sounds through it); loaded from "Data-S" by the form either way.
     TSFXPlayer* Sounds = nullptr;
@@ -62,7 +62,7 @@ struct FormHost {
 };
 
 class TFormMain : public TRoundHost {
-public:
+   public:
     TFormMain(std::filesystem::path gameFolder, FormHost host);
     ~TFormMain() override;
     TFormMain(const TFormMain&) = delete;
@@ -195,7 +195,7 @@ public:
     std::string LastFrameError;
     int FramesDrawn = 0;
 
-private:
+   private:
     void InitGameState();
     void CreateGameObjects();
     void StartSplash();

@@ -12,7 +12,7 @@ namespace sagerun {
 class TFormMain;
 
 class TTopicScreens : public TGameArea {
-public:
+   public:
     explicit TTopicScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override { ShowCategoryHint = true; }
@@ -28,7 +28,7 @@ public:
     TGameLink RandomTopicEditLink, SelectRandomTopicLink, MakeTopicLink;
     TGameLink NoTopicOKLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

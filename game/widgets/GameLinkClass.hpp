@@ -25,7 +25,6 @@ public:
     TGameLink(const TGameLink&) = delete;
     TGameLink& operator=(const TGameLink&) = delete;
 
-
     std::string ImageName;
     int Left = 0, Top = 0;
     int Width = 30, Height = 15;

@@ -10,13 +10,13 @@
 namespace sagerun {
 
 class TPainter : public TScreenObject {
-public:
+   public:
     explicit TPainter(std::function<void()> paint) : paint_(std::move(paint)) {}
     void Draw() override {
         if (paint_) paint_();
     }
 
-private:
+   private:
     std::function<void()> paint_;
 };
 

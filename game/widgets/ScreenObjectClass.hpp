@@ -6,7 +6,7 @@
 namespace sagerun {
 
 class TScreenObject {
-public:
+   public:
     virtual ~TScreenObject() = default;
     virtual void Draw() {}
     virtual void MouseMove(int x, int y) {}

@@ -18,7 +18,6 @@ class TSpecialGameButton : public TStageObject {
 public:
     enum State { bsNormal = 0, bsDisabled = 1, bsHovered = 2, bsPressed = 3, bsDisabledPressed = 4 };
 
-
     std::string ImageName;
     int Left = 0, Top = 0;
     int Width = 50, Height = 30;

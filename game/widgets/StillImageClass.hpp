@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "gfx/ImageList.hpp"
 #include "gfx/BackSurface.hpp"
+#include "gfx/ImageList.hpp"
 #include "gfx/StageObjectClass.hpp"
 #include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
 
 class TStillImage : public TStageObject, public TScreenObject {
-public:
+   public:
     TStillImage(const TStage& stage, std::string imageName, int left, int top)
         : ImageName(std::move(imageName)), Left(left), Top(top) {
         SetStage(stage);

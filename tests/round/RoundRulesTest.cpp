@@ -12,14 +12,14 @@
 
 #include "RoundTestKit.hpp"
 #include "TopicFile.hpp"
+#include "audio/MusicPlayer.hpp"
 #include "modes/career/CareerRules.hpp"
 #include "modes/lastbullet/LastBulletModeRules.hpp"
 #include "modes/single/SingleRules.hpp"
 #include "modes/versus/VersusComputerRules.hpp"
 #include "modes/versus/VersusHumanRules.hpp"
-#include "audio/MusicPlayer.hpp"
-#include "widgets/MouseCursor.hpp"
 #include "round/RoundClass.hpp"
+#include "widgets/MouseCursor.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
@@ -35,12 +35,12 @@ struct ModeCase {
     // A wrong letter of the player: "bullet" (one spent), "turn" (passes to
     // the left side) or "lost" (the only bullet; the round is lost).
     const char* miss;
-    Kind wonByPlayer;     // the player's letter completes the phrase
-    Kind wonByLeft;       // the left side's letter completes it
-    bool perfectCounts;   // a round without a miss is counted
-    Kind outOfBullets;    // the comment when the last bullet is spent
-    bool timeUpHeld;      // the time-up caption stays until the mode takes it
-    bool f12;             // F12 works the Guess Now button
+    Kind wonByPlayer;    // the player's letter completes the phrase
+    Kind wonByLeft;      // the left side's letter completes it
+    bool perfectCounts;  // a round without a miss is counted
+    Kind outOfBullets;   // the comment when the last bullet is spent
+    bool timeUpHeld;     // the time-up caption stays until the mode takes it
+    bool f12;            // F12 works the Guess Now button
 };
 
 TGameLink restartLink, toMenuLink;
@@ -56,15 +56,14 @@ const ModeCase kModes[] = {
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, true},
     {"VersusComputer", [] { return std::make_unique<TVersusComputerRules>(); }, 6, "turn",
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, false},
-    {"VersusHuman", [] { return std::make_unique<TVersusHumanRules>(); }, 6, "turn",
-     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckNone, false, false},
-    {"LastBullet",
-     [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); }, 1, "lost",
-     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false},
+    {"VersusHuman", [] { return std::make_unique<TVersusHumanRules>(); }, 6, "turn", Kind::ckYeehaa,
+     Kind::ckYouMissed, false, Kind::ckNone, false, false},
+    {"LastBullet", [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); },
+     1, "lost", Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false},
 };
 
 class RecordingHost : public TRoundHost {
-public:
+   public:
     TRoundRules* rules = nullptr;
     TRoundRules& Rules() override { return *rules; }
     void ShowError(const std::string& text) override { Errors.push_back(text); }
@@ -80,9 +79,10 @@ public:
 };
 
 class RoundRules : public testing::TestWithParam<ModeCase> {
-protected:
+   protected:
     void SetUp() override {
-        const fs::path dir = fs::path(testing::TempDir()) / ("rules-" + std::string(GetParam().name));
+        const fs::path dir =
+            fs::path(testing::TempDir()) / ("rules-" + std::string(GetParam().name));
         fs::create_directories(dir);
         folders.data = fs::path(SAGERUN_GAME_DIR) / "DATA";
         folders.save = dir;
@@ -114,7 +114,8 @@ protected:
     // characters of versus human land at once).
     void Pick(char letter) {
         round->PickLetter(letter);
-        for (int i = 0; i < 60 && !round->Rowdy->PendingLetters().empty(); ++i) round->Rowdy->Draw();
+        for (int i = 0; i < 60 && !round->Rowdy->PendingLetters().empty(); ++i)
+            round->Rowdy->Draw();
     }
 
     Kind Comment() const { return round->ScreenComment->Kind(); }

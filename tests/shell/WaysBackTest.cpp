@@ -83,9 +83,9 @@ TEST(WaysBack, EveryScreenReachedFromTheMenuLeadsBackToIt) {
     }
     // The screens of the menus, the three selections, the options, the
     // credits and the hall of fame are open to a player.
-    for (TGameSceneValues s : {gsSecondMenu, gsSingleTopicSel, gsLastBulletTopicSel,
-                               gsVsCharacterSel, gsOptions, gsCredits, gsHallOfFame,
-                               gsQuitProgConfirm})
+    for (TGameSceneValues s :
+         {gsSecondMenu, gsSingleTopicSel, gsLastBulletTopicSel, gsVsCharacterSel, gsOptions,
+          gsCredits, gsHallOfFame, gsQuitProgConfirm})
         EXPECT_TRUE(reached.count(s)) << SceneName(s);
     // From each, the menu can be reached again.
     for (const auto& [scene, path] : reached) {

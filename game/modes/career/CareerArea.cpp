@@ -7,7 +7,9 @@
 namespace sagerun {
 
 namespace {
-std::string StoryPicture(int page) { return "Story" + std::to_string(page) + ".dat"; }
+std::string StoryPicture(int page) {
+    return "Story" + std::to_string(page) + ".dat";
+}
 }  // namespace
 
 TCareerArea::TCareerArea(TFormMain& form)
@@ -76,8 +78,8 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapTopic.Music = [] { return int(mkMap); };
     mapTopic.Beneath = [] { return gsMap; };
     mapTopic.PanelAt = SDL_Point{182, 49};
-    mapTopic.Objects = {&topics.RandomTopicEditLink, &topics.SelectRandomTopicLink,
-                        &MapTopicOKLink, &MapTopicCancelLink, &topics.MakeTopicLink};
+    mapTopic.Objects = {&topics.RandomTopicEditLink, &topics.SelectRandomTopicLink, &MapTopicOKLink,
+                        &MapTopicCancelLink, &topics.MakeTopicLink};
     mapTopic.EscapeLink = &MapTopicCancelLink;
 
     TScreen& mapToMenu = screens.Describe(gsMapToMenuConfirm);

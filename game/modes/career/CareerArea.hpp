@@ -14,7 +14,7 @@ namespace sagerun {
 class TFormMain;
 
 class TCareerArea : public TGameArea {
-public:
+   public:
     explicit TCareerArea(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
@@ -41,7 +41,7 @@ public:
     TGameLink NoContinueOKLink, NoContinueCancelLink, NewCareerOKLink, NewCareerCancelLink;
     TGameLink MapToMenuOKLink, MapToMenuCancelLink, ContinueCareerLink, StartNewCareerLink;
 
-private:
+   private:
     TFormMain& form_;
     TPainter storyDelay_;
 };

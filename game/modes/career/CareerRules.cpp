@@ -33,13 +33,17 @@ void TCareerDuelRules::ArrangeControls(TRound& round) {
     round.GuessNowButton.Visible = false;
 }
 
-int TCareerDuelRules::RoundMusic(const TRound&) const { return mkChallenger; }
+int TCareerDuelRules::RoundMusic(const TRound&) const {
+    return mkChallenger;
+}
 
 void TCareerDuelRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
 }
 
-int TCareerLastBulletRules::RoundMusic(const TRound&) const { return mkChallenger; }
+int TCareerLastBulletRules::RoundMusic(const TRound&) const {
+    return mkChallenger;
+}
 
 void TCareerLastBulletRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);

@@ -11,17 +11,17 @@
 namespace sagerun {
 
 class TCareerNormalRules : public TBulletRoundRules {
-public:
+   public:
     int RoundMusic(const TRound& round) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void OutOfBullets(TRound& round) override;
 
-protected:
+   protected:
     void WinPose(TRound& round) override;
 };
 
 class TCareerDuelRules : public TDuelRoundRules {
-public:
+   public:
     void ArrangeControls(TRound& round) override;
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
@@ -30,7 +30,7 @@ public:
 };
 
 class TCareerLastBulletRules : public TLastBulletRules {
-public:
+   public:
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;

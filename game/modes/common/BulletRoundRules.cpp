@@ -24,7 +24,9 @@ void TBulletRoundRules::WrongPick(TRound& round) {
     round.Bullet.Spend();
 }
 
-void TBulletRoundRules::CorrectPick(TRound& round) { round.UpdateGuessNowButton(); }
+void TBulletRoundRules::CorrectPick(TRound& round) {
+    round.UpdateGuessNowButton();
+}
 
 void TBulletRoundRules::BulletSpent(TRound& round) {
     if (round.Bullet.BulletsLeft != 1) return;
@@ -33,9 +35,13 @@ void TBulletRoundRules::BulletSpent(TRound& round) {
 }
 
 // A phrase completed after the last bullet was spent does not count.
-bool TBulletRoundRules::WinCounts(const TRound& round) const { return round.Bullet.BulletsLeft > 0; }
+bool TBulletRoundRules::WinCounts(const TRound& round) const {
+    return round.Bullet.BulletsLeft > 0;
+}
 
-void TBulletRoundRules::WinPose(TRound& round) { round.Rowdy->Win(1); }
+void TBulletRoundRules::WinPose(TRound& round) {
+    round.Rowdy->Win(1);
+}
 
 void TBulletRoundRules::RoundWon(TRound& round) {
     TSFXPlayer& sounds = *round.Stage.SFXPlayer;
@@ -62,7 +68,9 @@ void LoseRoundOnBullets(TRound& round) {
     round.Bottles->DropAllBottles();
 }
 
-void TBulletRoundRules::OutOfBullets(TRound& round) { LoseRoundOnBullets(round); }
+void TBulletRoundRules::OutOfBullets(TRound& round) {
+    LoseRoundOnBullets(round);
+}
 
 void TBulletRoundRules::AfterRoundComment(TRound& round) {
     if (Goal() && LevelEnds) {

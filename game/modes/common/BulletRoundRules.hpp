@@ -11,7 +11,7 @@
 namespace sagerun {
 
 class TBulletRoundRules : public TRoundRules {
-public:
+   public:
     // Where the mode plugs in its coin scale and its level flow. Each is
     // optional; without it the round does what is written beside it.
     std::function<bool()> GoalReached;  // the coin scale is full; false without it
@@ -32,7 +32,7 @@ public:
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
 
-protected:
+   protected:
     bool Goal() const { return GoalReached && GoalReached(); }
     // The hero's pose for a won round.
     virtual void WinPose(TRound& round);

@@ -11,7 +11,7 @@
 namespace sagerun {
 
 class TDuelRoundRules : public TRoundRules {
-public:
+   public:
     // Where the challenger and the match flow plug in; each is optional.
     std::function<void()> AskChallenger;    // the challenger's turn to pick
     std::function<void()> ResetChallenger;  // before the next round
@@ -25,7 +25,7 @@ public:
     void RoundWon(TRound& round) override;
     void AfterRoundComment(TRound& round) override;
 
-protected:
+   protected:
     void Ask() {
         if (AskChallenger) AskChallenger();
     }

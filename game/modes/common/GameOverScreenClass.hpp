@@ -9,7 +9,7 @@ namespace sagerun {
 class TFormMain;
 
 class TGameOverScreen : public TGameArea {
-public:
+   public:
     explicit TGameOverScreen(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 

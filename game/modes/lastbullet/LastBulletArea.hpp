@@ -12,7 +12,7 @@ namespace sagerun {
 class TFormMain;
 
 class TLastBulletArea : public TGameArea {
-public:
+   public:
     explicit TLastBulletArea(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
@@ -21,7 +21,7 @@ public:
     TGameLink LastBulletRestartLink, LastBulletToMenuLink;
     TLastBulletModeRules Rules;
 
-private:
+   private:
     TFormMain& form_;
 };
 

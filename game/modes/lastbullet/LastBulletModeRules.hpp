@@ -10,7 +10,7 @@ namespace sagerun {
 class TGameLink;
 
 class TLastBulletModeRules : public TLastBulletRules {
-public:
+   public:
     TLastBulletModeRules(TGameLink& restartLink, TGameLink& toMenuLink)
         : restart_(restartLink), toMenu_(toMenuLink) {}
 
@@ -18,7 +18,7 @@ public:
     bool HoldsTimeUpComment() const override { return true; }
     std::vector<TGameLink*> Links() override { return {&restart_, &toMenu_}; }
 
-private:
+   private:
     TGameLink& restart_;
     TGameLink& toMenu_;
 };

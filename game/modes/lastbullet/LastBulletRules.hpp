@@ -10,7 +10,7 @@
 namespace sagerun {
 
 class TLastBulletRules : public TRoundRules {
-public:
+   public:
     // Where the barrel bandit and the level flow plug in; each is optional.
     // Without the bandit the keyboard opens at once and a wasted bullet
     // loses the round; without the flow the side that fired wins it.

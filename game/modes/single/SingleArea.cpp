@@ -33,10 +33,10 @@ void TSingleArea::DescribeScreens(TScreenTable& screens) {
     select.Background = [] { return std::string("SingleTopicSel.dat"); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
-    select.Objects = {&places.LocationDownLink,   &places.LocationUpLink,
-                      &StartSingleLink,           &SingleBackLink,
-                      &topics.RandomTopicEditLink, &topics.SelectRandomTopicLink,
-                      &topics.MakeTopicLink};
+    select.Objects = {
+        &places.LocationDownLink, &places.LocationUpLink,      &StartSingleLink,
+        &SingleBackLink,          &topics.RandomTopicEditLink, &topics.SelectRandomTopicLink,
+        &topics.MakeTopicLink};
     select.EscapeLink = &SingleBackLink;
 }
 

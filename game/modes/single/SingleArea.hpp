@@ -11,7 +11,7 @@ namespace sagerun {
 class TFormMain;
 
 class TSingleArea : public TGameArea {
-public:
+   public:
     explicit TSingleArea(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override { Rules.LevelBlackout = false; }
@@ -19,7 +19,7 @@ public:
     TSingleRules Rules;
     TGameLink StartSingleLink, SingleBackLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

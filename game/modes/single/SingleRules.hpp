@@ -9,7 +9,7 @@
 namespace sagerun {
 
 class TSingleRules : public TBulletRoundRules {
-public:
+   public:
     // The level change in progress: the shelf is hidden behind DrawCurtain.
     bool LevelBlackout = false;
     std::function<void()> DrawCurtain;

@@ -14,7 +14,7 @@ namespace sagerun {
 class TFormMain;
 
 class TVersusArea : public TGameArea {
-public:
+   public:
     explicit TVersusArea(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
@@ -29,7 +29,7 @@ public:
     TStillGameLink VsCompStillLink, VsHumanStillLink;
     TGameLink VSPlayAgainLink, VSEndGameLink;
 
-private:
+   private:
     TFormMain& form_;
 };
 

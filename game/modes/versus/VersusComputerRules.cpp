@@ -7,7 +7,9 @@
 
 namespace sagerun {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 void TVersusComputerRules::ArrangeControls(TRound& round) {
     round.Bullet.Visible = false;
@@ -15,9 +17,13 @@ void TVersusComputerRules::ArrangeControls(TRound& round) {
     round.GuessNowButton.Visible = false;
 }
 
-void TVersusComputerRules::PlaceChanged(TRound& round) { round.PlaceDuelists(round.Place()); }
+void TVersusComputerRules::PlaceChanged(TRound& round) {
+    round.PlaceDuelists(round.Place());
+}
 
-void TVersusComputerRules::OutOfBullets(TRound& round) { LoseRoundOnBullets(round); }
+void TVersusComputerRules::OutOfBullets(TRound& round) {
+    LoseRoundOnBullets(round);
+}
 
 void TVersusComputerRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (round.Keyboard.KeyAt(x, y) != 0 && round.ActiveTurn == TActiveTurn::atLeft)

@@ -8,7 +8,7 @@
 namespace sagerun {
 
 class TVersusComputerRules : public TDuelRoundRules {
-public:
+   public:
     void ArrangeControls(TRound& round) override;
     int ShotVariant() const override { return 1; }
     void PlaceChanged(TRound& round) override;

@@ -14,7 +14,9 @@ void TVersusHumanRules::ArrangeControls(TRound& round) {
     round.GuessNowButton.Visible = false;
 }
 
-void TVersusHumanRules::RoundLive(TRound& round) { round.Keyboard.Enabled = true; }
+void TVersusHumanRules::RoundLive(TRound& round) {
+    round.Keyboard.Enabled = true;
+}
 
 // The characters of the two players shoot; until they stand at the bar the
 // letter lands at once. A miss passes the turn.
@@ -38,7 +40,9 @@ void TVersusHumanRules::RoundWon(TRound& round) {
 }
 
 // Both players stay as they are between rounds.
-void TVersusHumanRules::AfterRoundComment(TRound& round) { round.StartRound(); }
+void TVersusHumanRules::AfterRoundComment(TRound& round) {
+    round.StartRound();
+}
 
 // The left player uses the computer keyboard, the right one the mouse.
 void TVersusHumanRules::KeyboardMouseDown(TRound& round, int x, int y) {

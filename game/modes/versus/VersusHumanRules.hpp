@@ -10,7 +10,7 @@
 namespace sagerun {
 
 class TVersusHumanRules : public TRoundRules {
-public:
+   public:
     // Where the match flow plugs in; without it the round is closed for the
     // side that fired.
     std::function<void(TActiveTurn winner)> DuelRoundWon;
