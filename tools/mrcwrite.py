@@ -270,8 +270,12 @@ def main(argv):
             return 1
         return 0
     if len(argv) == 2 and argv[0] == "--points":
-        for x, y in read_source(argv[1]):
-            print(x, y)
+        text = "".join("%d %d\n" % p for p in read_source(argv[1]))
+        try:
+            sys.stdout.write(text)
+            sys.stdout.flush()
+        except BrokenPipeError:  # e.g. piped into head
+            os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
         return 0
     if len(argv) != 2 or argv[0].startswith("--"):
         sys.stderr.write(__doc__)
