@@ -87,6 +87,10 @@ const ImageNeed kImages[] = {
     // The check box: unchecked and checked, each plain and hovered.
     {"CheckBox", 4},
     {"GamePaused", 1},
+    // Hall of fame, game over and career victory.
+    {"HOFTitles", 3},          // career, single player, versus computer
+    {"NewHallOfFameText", 1},
+    {"RankAlphabets", 5},      // money ranks 1..5
     // The round's screen frame and what the main form draws on it itself.
     {"PanelUp", 1, 640, 35},
     {"PanelBottom", 1, 640, 115},
