@@ -12,12 +12,14 @@
 #include <optional>
 #include <thread>
 
+#include "../support/EnvVar.hpp"
 #include "GameHarness.hpp"
 #include "GamePaths.hpp"
 #include "TopicFile.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
+using testkit::EnvVar;
 
 namespace {
 
@@ -33,19 +35,6 @@ std::map<std::string, std::pair<std::uintmax_t, long long>> snapshot(const fs::p
     }
     return files;
 }
-
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~EnvVar() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct FreshHome {
     fs::path home = fs::temp_directory_path() / ("sagerun-home-" + std::to_string(::getpid()));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "../support/EnvVar.hpp"
 #include "GamePaths.hpp"
 #include "RandomSource.hpp"
 #include "RecordTestKit.hpp"
@@ -17,31 +18,10 @@
 
 using namespace sagerun;
 using namespace records_test;
+using testkit::EnvVar;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets (or unsets) an environment variable for the life of the object.
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // <root>/P/bin and <root>/P/share/sagerun with a catalogue, as installed.
 struct Installed {
