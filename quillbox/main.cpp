@@ -1,5 +1,7 @@
-// Quillbox: the topic writer that comes with Sagerun. It lives in the game
-// folder's TOPIC/ folder and saves the player's topics there.
+// Quillbox: the topic writer that comes with Sagerun. In a portable game
+// folder it lives in TOPIC/ and saves the player's topics there; installed, it
+// reads its pictures from the installed game folder and saves the topics
+// where the game keeps the player's files (GamePaths.hpp).
 
 #include "Prompter.hpp"
 #include "QuillboxDialog.hpp"
@@ -16,9 +18,11 @@ int main(int argc, char** argv) {
 
     quillbox::QtPrompter prompter;
     quillbox::QuillboxDialog::Setup setup;
-    setup.programFolder = sagerun::executableFolder();
-    setup.topicFolder = sagerun::writablePath(sagerun::gameFolderFromQuillbox(setup.programFolder),
-                                              "TOPIC");
+    const std::filesystem::path programFolder = sagerun::executableFolder();
+    setup.programFolder = sagerun::quillboxResourceFolder(programFolder);
+    setup.topicFolder = sagerun::writablePath(sagerun::gameFolderFromQuillbox(programFolder), "TOPIC");
+    std::error_code ec;
+    std::filesystem::create_directories(setup.topicFolder, ec);
     setup.prompter = &prompter;
 
     quillbox::QuillboxDialog window(setup);

@@ -16,8 +16,23 @@ void TWordList::LoadTopic(const std::filesystem::path& fileName) {
                                            "\" (no such regular file)");
     std::filesystem::path real = folder / found->filename();
     TWordEntries entries = readTopicFile(real);  // throws; nothing changed yet
+    std::filesystem::path marks = usageMarksFile(real);
+    if (marks != real) {
+        // An installed topic: the marks come from the player's copy, entry by
+        // entry, as long as the entry still holds the same phrase.
+        try {
+            const TWordEntries copy = readTopicFile(marks);
+            for (int k = 0; k < kWordEntryCount; ++k)
+                if (copy[k].UpWord == entries[k].UpWord && copy[k].LowWord == entries[k].LowWord)
+                    entries[k].Used = copy[k].Used;
+        } catch (const FileError&) {
+            // No copy yet (or a damaged one): the installed marks; the next
+            // pick writes a fresh copy.
+        }
+    }
     entries_ = std::move(entries);
     loadedFileName_ = std::move(real);
+    marksFileName_ = std::move(marks);
     phraseCount_ = phraseCount(entries_);
 }
 
@@ -85,9 +100,11 @@ void TWordList::NextPhrase() {
 }
 
 void TWordList::writeBack() {
-    if (loadedFileName_.empty()) return;  // nothing loaded yet: nothing to remember
+    if (marksFileName_.empty()) return;  // nothing loaded yet: nothing to remember
     try {
-        loadedFileName_ = writeTopicFile(loadedFileName_, entries_);
+        const bool inPlace = marksFileName_ == loadedFileName_;
+        marksFileName_ = writeTopicFile(marksFileName_, entries_);
+        if (inPlace) loadedFileName_ = marksFileName_;
     } catch (const FileError& e) {
         warning_ = std::string(e.what()) + ". The used phrases of this topic are not remembered.";
     }

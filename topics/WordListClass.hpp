@@ -39,10 +39,13 @@ public:
     // name is matched in its folder without regard to letter case; the real
     // file becomes LoadedFileName. All or nothing: on failure a TopicFileError
     // (naming the file) is thrown and the previous topic stays loaded.
+    // A topic of an installed game folder is only read: its usage marks are
+    // kept in a per-user copy of its record (usageMarksFile, GamePaths.hpp),
+    // whose marks are taken for every entry that still holds the same rows.
     void LoadTopic(const std::filesystem::path& fileName);
 
     // Picks the next phrase into CurrentUpWord / CurrentLowWord and writes all
-    // entries back to LoadedFileName. Never throws for a failed write-back: the
+    // entries back to MarksFileName. Never throws for a failed write-back: the
     // picked phrase stands and the error text is kept for TakeWarning().
     // A topic without phrases, or a taken entry without letters, gives the
     // default title phrase ("SAGERUN" / "NEW HANGMAN GAME").
@@ -72,6 +75,9 @@ public:
     const TWordEntries& Entries() const { return entries_; }
     int PhraseCount() const { return phraseCount_; }
     const std::filesystem::path& LoadedFileName() const { return loadedFileName_; }
+    // Where the usage marks are written: LoadedFileName itself, or the
+    // per-user copy of an installed topic.
+    const std::filesystem::path& MarksFileName() const { return marksFileName_; }
     const std::string& CurrentUpWord() const { return currentUpWord_; }
     const std::string& CurrentLowWord() const { return currentLowWord_; }
 
@@ -90,6 +96,7 @@ private:
     TWordEntries entries_{};
     int phraseCount_ = 0;
     std::filesystem::path loadedFileName_;
+    std::filesystem::path marksFileName_;
     std::string currentUpWord_;
     std::string currentLowWord_;
     double usageResetPercentage_ = 0.8;

@@ -66,12 +66,16 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
     StartSdl();
     const fs::path source =
         options_.SourceFolder.empty() ? fs::path(SAGERUN_GAME_DIR) : options_.SourceFolder;
-    folder_ = MakePrivateGameFolder(source);
-    // The splash pictures are distribution files; tests that want them add them.
-    std::error_code ec;
-    fs::remove(folder_ / "fsdata" / "splash1.jpg", ec);
-    fs::remove(folder_ / "fsdata" / "splash2.jpg", ec);
-    if (options_.Prepare) options_.Prepare(folder_);
+    if (options_.InPlace) {
+        folder_ = source;
+    } else {
+        folder_ = MakePrivateGameFolder(source);
+        // The splash pictures are distribution files; tests that want them add them.
+        std::error_code ec;
+        fs::remove(folder_ / "fsdata" / "splash1.jpg", ec);
+        fs::remove(folder_ / "fsdata" / "splash2.jpg", ec);
+        if (options_.Prepare) options_.Prepare(folder_);
+    }
     display_ = std::make_unique<Display>();
     FormHost host;
     host.Messages = &messages_;
@@ -90,7 +94,7 @@ GameHarness::~GameHarness() {
     form_.reset();
     display_.reset();
     std::error_code ec;
-    fs::remove_all(folder_, ec);
+    if (!options_.InPlace) fs::remove_all(folder_, ec);
 }
 
 bool GameHarness::Boot() {

@@ -105,6 +105,9 @@ struct HarnessOptions {
     std::function<void(const std::filesystem::path&)> Prepare;
     bool Windowed = true;
     bool Boot = true;  // run FormCreate in the constructor
+    // Start the game from SourceFolder itself, as a player would (an
+    // installed game folder): no private copy, nothing removed or prepared.
+    bool InPlace = false;
 };
 
 class GameHarness {

@@ -43,6 +43,8 @@ const ImageNeed kImages[] = {
     {img::PanelLeft, 1, 16, 330},
     {img::PanelRight, 1, 19, 330},
     {img::StandShadow, 6},  // one pattern per place
+    {img::HOFTitles, 3},  // career, single player, versus computer
+    {img::RankAlphabets, 5},  // money ranks 1..5
 };
 
 struct PictureNeed {
