@@ -1,6 +1,8 @@
 // Quillbox: the topic writer that comes with Sagerun. It lives in the game
-// folder's TOPIC/ folder and saves the player's topics there.
+// folder's TOPIC/ folder and saves the player's topics there. With arguments
+// (--import, --help, --version) it runs in the terminal and opens no window.
 
+#include "CommandLine.hpp"
 #include "Prompter.hpp"
 #include "QuillboxDialog.hpp"
 
@@ -11,6 +13,8 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    if (quillbox::isCommandLineRun(argc, argv)) return quillbox::runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(quillbox::applicationTitle());
 
