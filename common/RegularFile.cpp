@@ -18,7 +18,7 @@ std::string describe(const char* action, std::string_view what, const std::files
 }
 
 class Descriptor {
-public:
+   public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -27,7 +27,7 @@ public:
     }
     int get() const { return fd_; }
 
-private:
+   private:
     int fd_;
 };
 

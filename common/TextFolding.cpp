@@ -15,7 +15,8 @@ char FoldCodePoint(char32_t cp) {
     }
     if (cp >= 0x100 && cp <= 0x17F) {
         static const char extA[] =  // U+0100 .. U+017F, pairs of capital and small
-            "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+            "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRr"
+            "RrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
         return extA[cp - 0x100];
     }
     return '\0';

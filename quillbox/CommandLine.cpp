@@ -29,8 +29,9 @@ constexpr int kBadArguments = 2;
 // Options Qt's window system takes from the command line, without dashes;
 // the first set takes a value.
 const std::set<QString> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
+    "style",    "stylesheet",         "session",       "display"};
 const std::set<QString> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The option's name without its dashes and without "=value"; empty for an
@@ -41,7 +42,9 @@ QString optionName(const QString& argument) {
     return name.section(u'=', 0, 0);
 }
 
-bool hasInlineValue(const QString& argument) { return argument.contains(u'='); }
+bool hasInlineValue(const QString& argument) {
+    return argument.contains(u'=');
+}
 
 // The arguments without Qt's window options (they mean nothing here).
 QStringList withoutQtOptions(const QStringList& arguments, bool* onlyQtOptions) {
@@ -76,9 +79,13 @@ int fail(const std::string& text, int status = kFailed) {
     return status;
 }
 
-fs::path pathOf(const QString& text) { return fs::path(QFile::encodeName(text).toStdString()); }
+fs::path pathOf(const QString& text) {
+    return fs::path(QFile::encodeName(text).toStdString());
+}
 
-std::string inQuotes(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string inQuotes(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 const char* nameProblem(TopicNameCheck check) {
     switch (check) {
@@ -128,8 +135,10 @@ std::optional<Target> resolveTarget(const ImportRequest& request, std::string& p
         target.folder = request.output.parent_path();
         target.name = topicNameOfFile(file);
         target.extension = file.substr(file.size() - 3);
-        if (request.name && sagerun::asciiLower(*request.name) != sagerun::asciiLower(target.name)) {
-            problem = "The --name \"" + *request.name + "\" and the output file " + inQuotes(fs::path(file)) +
+        if (request.name &&
+            sagerun::asciiLower(*request.name) != sagerun::asciiLower(target.name)) {
+            problem = "The --name \"" + *request.name + "\" and the output file " +
+                      inQuotes(fs::path(file)) +
                       " name two different topics; give a folder with --output to use --name.";
             return std::nullopt;
         }
@@ -165,7 +174,7 @@ int runImport(const ImportRequest& request) {
     const auto target = resolveTarget(request, problem);
     if (!target) return fail(problem);
     const fs::path folder = target->folder.empty() ? fs::path(".") : target->folder;
-    const fs::path file = folder / (target->name + "." + target->extension);
+    const fs::path file = target->folder / (target->name + "." + target->extension);
     std::error_code ec;
     const bool exists = sagerun::findTopicFile(folder, target->name, target->extension) ||
                         fs::exists(fs::symlink_status(file, ec));

@@ -25,7 +25,7 @@ struct ImportCounts {
 };
 
 class ImportPlan {
-public:
+   public:
     // `existingItems`: the list items already there ("UPPER|LOWER").
     explicit ImportPlan(std::span<const std::string> existingItems = {});
 
@@ -36,7 +36,7 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     const ImportCounts& counts() const { return counts_; }
 
-private:
+   private:
     std::unordered_set<std::string> known_;
     std::size_t listSize_;
     std::vector<std::string> items_;

@@ -12,12 +12,21 @@ namespace {
 
 bool isSeparator(char32_t cp) {
     switch (cp) {
-        case '\t': case '\n': case '\v': case '\f': case '\r': case ' ':
-        case '_': case '/': case '|':
-        case 0xA0: case 0x1680: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return cp >= 0x2000 && cp <= 0x200A;  // the typographic spaces
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+        case ' ':
+        case '_':
+        case '/':
+        case '|':
+        case 0xA0:
+        case 0x1680:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return cp >= 0x2000 && cp <= 0x200A;  // the typographic spaces
     }
 }
 
@@ -26,7 +35,9 @@ bool isApostrophe(char32_t cp) {
            cp == 0x2032;
 }
 
-bool isDash(char32_t cp) { return cp == '-' || (cp >= 0x2010 && cp <= 0x2014) || cp == 0x2212; }
+bool isDash(char32_t cp) {
+    return cp == '-' || (cp >= 0x2010 && cp <= 0x2014) || cp == 0x2212;
+}
 
 void appendSpace(std::string& out) {
     if (!out.empty() && out.back() != ' ') out += ' ';

@@ -11,9 +11,9 @@ namespace quillbox {
 
 enum class FitResult {
     Fits,
-    NoLetter,     // not a single letter A..Z once folded
-    FewLetters,   // fewer than 4 letters over both rows (Add refuses those too)
-    TooLong,      // no split between words gives two rows of at most 16
+    NoLetter,    // not a single letter A..Z once folded
+    FewLetters,  // fewer than 4 letters over both rows (Add refuses those too)
+    TooLong,     // no split between words gives two rows of at most 16
 };
 
 struct FittedPhrase {

@@ -45,8 +45,7 @@ std::u32string codePoints(QStringView text) {
     out.reserve(std::size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t cp = text[i].unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        {
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
@@ -72,15 +71,17 @@ void readKvtml(std::string_view bytes, const PhraseSink& sink) {
         switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
                 if (!xml.entityDeclarations().isEmpty())
-                    throw WordListError("it declares XML entities, which a vocabulary file never "
-                                        "needs (a nest of them can blow up to gigabytes)");
+                    throw WordListError(
+                        "it declares XML entities, which a vocabulary file never "
+                        "needs (a nest of them can blow up to gigabytes)");
                 break;
             case QXmlStreamReader::StartElement: {
                 const QString name = xml.name().toString();
                 if (open.empty()) {
                     if (name != u"kvtml")
                         throw WordListError("it is XML but not a KDE vocabulary file (KVTML)");
-                    const QString version = xml.attributes().value(QLatin1StringView("version")).toString();
+                    const QString version =
+                        xml.attributes().value(QLatin1StringView("version")).toString();
                     if (!version.isEmpty() && !version.startsWith(u'2'))
                         throw WordListError("it is a KVTML " + version.toStdString() +
                                             " file; only KVTML 2.0 files can be imported");
@@ -112,8 +113,7 @@ void readKvtml(std::string_view bytes, const PhraseSink& sink) {
                 }
                 open.pop_back();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (xml.hasError())
@@ -127,13 +127,13 @@ void readKvtml(std::string_view bytes, const PhraseSink& sink) {
 // Windows-1252 for bytes 0x80..0x9F; the rest as Latin-1.
 QString fromWindows1252(std::string_view bytes) {
     static const char16_t high[32] = {
-        0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
-        0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
-        0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+        0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
+        0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
     QString text(qsizetype(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (unsigned char b : bytes) *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    for (unsigned char b : bytes)
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
     return text;
 }
 
@@ -153,7 +153,8 @@ QString decodeText(std::string_view bytes) {
     if (utf16le || utf16be) {
         QStringDecoder decoder(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::ConvertInvalidToNull);
-        QString text = decoder.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+        QString text =
+            decoder.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
         if (decoder.hasError() || text.contains(QChar(0)))
             throw WordListError("it is not a text file (broken UTF-16)");
         return text;
@@ -180,7 +181,8 @@ void readText(std::string_view bytes, const PhraseSink& sink) {
 
 bool looksLikeXml(std::string_view bytes) {
     if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    if (startsWith(bytes, "\xFF\xFE<") || startsWith(bytes, std::string_view("\xFE\xFF\0<", 4))) return true;
+    if (startsWith(bytes, "\xFF\xFE<") || startsWith(bytes, std::string_view("\xFE\xFF\0<", 4)))
+        return true;
     const auto first = bytes.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && bytes[first] == '<';
 }
@@ -217,11 +219,11 @@ WordListFormat importWordListFile(const std::filesystem::path& file, ImportPlan&
     }
     if (bytes.size() > kMaxWordListBytes)
         throw WordListError("Cannot import the word list " + name + ": it is larger than " +
-                            std::to_string(kMaxWordListBytes >> 20) + " MB");
+                            std::to_string(kMaxWordListBytes >> 20) + " MB.");
     try {
-        return readWordList(bytes, file.filename().string(), [&](std::u32string_view phrase, bool barSplits) {
-            plan.add(phrase, barSplits);
-        });
+        return readWordList(
+            bytes, file.filename().string(),
+            [&](std::u32string_view phrase, bool barSplits) { plan.add(phrase, barSplits); });
     } catch (const WordListError& e) {
         throw WordListError("Cannot import the word list " + name + ": " + e.what() + ".");
     }

@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxWordListBytes = std::size_t(8) << 20;
 // A word list that cannot be read or is not one; what() is the text for the
 // player.
 class WordListError : public std::runtime_error {
-public:
+   public:
     using std::runtime_error::runtime_error;
 };
 

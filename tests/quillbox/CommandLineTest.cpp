@@ -43,7 +43,9 @@ Outcome quillbox(const QStringList& arguments) {
     return run;
 }
 
-QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString q(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // Twelve phrases of which ten fit; one is too long, one a duplicate.
 const char* kSpellingWords =
@@ -80,7 +82,8 @@ TEST(QuillboxCommandLine, ImportWritesATopicTheGameReads) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               "Added 10 phrases; skipped 2: 1 too long for two rows of 16, 1 already in the list.\n"
-              "Topic \"Spelling\" written to \"" + topic.string() + "\" (10 phrases).\n");
+              "Topic \"Spelling\" written to \"" +
+                  topic.string() + "\" (10 phrases).\n");
 
     // Read back by the topic library: the list order, centred rows, no marks.
     EXPECT_EQ(savedItems(topic),
@@ -100,7 +103,7 @@ TEST(QuillboxCommandLine, IntoAFolderUnderTheNameGiven) {
     fs::create_directory(folder / "TOPIC");
 
     Outcome run = quillbox({"--import", q(folder / "week3.txt"), "--output", q(folder / "TOPIC"),
-                        "--name", "Spelling Week 3"});
+                            "--name", "Spelling Week 3"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(savedItems(folder / "TOPIC" / "Spelling Week 3.lsp").size(), 10u);
 
@@ -108,8 +111,8 @@ TEST(QuillboxCommandLine, IntoAFolderUnderTheNameGiven) {
     run = quillbox({"--import", q(folder / "week3.txt"), "--output", q(folder / "TOPIC")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists(folder / "TOPIC" / "week3.lsp"));
-    run = quillbox({"--import", q(folder / "week3.txt"), "--output", q(folder / "TOPIC"),
-                    "--name", "../escape"});
+    run = quillbox({"--import", q(folder / "week3.txt"), "--output", q(folder / "TOPIC"), "--name",
+                    "../escape"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot be used"), std::string::npos) << run.err;
     EXPECT_EQ(topics_test::listFolder(folder / "TOPIC"),
@@ -121,10 +124,11 @@ TEST(QuillboxCommandLine, FailuresSayWhyAndWriteNothing) {
     writeBytes(folder / "week3.txt", kSpellingWords);
     writeBytes(folder / "russian.txt", "Москва\nСанкт-Петербург\n");
     writeBytes(folder / "five.txt", "alpha\nbravo\ncharlie\ndelta\necho\n");
-    writeBytes(folder / "bomb.kvtml",
-               "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]>"
-               "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&b;</text>"
-               "</translation></entry></entries></kvtml>");
+    writeBytes(
+        folder / "bomb.kvtml",
+        "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;\">]>"
+        "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&b;</text>"
+        "</translation></entry></entries></kvtml>");
     const std::string kept(sagerun::kTopicFileSize, '\0');
     writeBytes(folder / "Taken.lsp", kept);
     const QString words = q(folder / "week3.txt");
@@ -170,7 +174,8 @@ TEST(QuillboxCommandLine, FailuresSayWhyAndWriteNothing) {
 TEST(QuillboxCommandLine, HelpAndVersion) {
     Outcome run = quillbox({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--import <file>", "--output <topic>", "--name <name>", "--overwrite"})
+    for (const char* option :
+         {"--import <file>", "--output <topic>", "--name <name>", "--overwrite"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
     run = quillbox({"--version"});
     EXPECT_EQ(run.status, 0);

@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::u32string utf32(const char* utf8) { return QString::fromUtf8(utf8).toStdU32String(); }
+std::u32string utf32(const char* utf8) {
+    return QString::fromUtf8(utf8).toStdU32String();
+}
 
 // The items a word list held in memory gives, and the counts.
 ImportPlan importBytes(std::string_view bytes, std::string_view fileName,
@@ -70,11 +72,14 @@ TEST(PhraseFitter, PhrasesBecomeRows) {
         // Three words that fit only one way: after the second word.
         {"ABCDEFGHIJ KLMNO PQRSTUVWXYZ", false, FitResult::Fits, "ABCDEFGHIJ KLMNO", "PQRSTUVWXYZ"},
         // Several ways fit: the evenest, the upper row the longer one on a tie.
-        {"THE GOOD THE BAD AND THE UGLY", false, FitResult::Fits, "THE GOOD THE BAD", "AND THE UGLY"},
+        {"THE GOOD THE BAD AND THE UGLY", false, FitResult::Fits, "THE GOOD THE BAD",
+         "AND THE UGLY"},
         {"ONCE UPON A TIME IN", false, FitResult::Fits, "ONCE UPON", "A TIME IN"},
-        {"ABCDEFGHIJKLMNOP ABCDEFGHIJKLMNOP", false, FitResult::Fits, "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+        {"ABCDEFGHIJKLMNOP ABCDEFGHIJKLMNOP", false, FitResult::Fits, "ABCDEFGHIJKLMNOP",
+         "ABCDEFGHIJKLMNOP"},
         {"ABCDEFGHIJKLMNOP ABCDEFGHIJKLMNOP A", false, FitResult::TooLong, "", ""},
-        // Accents fold, as the game folds typed letters; words spelled with two letters spelled out.
+        // Accents fold, as the game folds typed letters; words spelled with two letters spelled
+        // out.
         {"Crème brûlée", false, FitResult::Fits, "CREME BRULEE", ""},
         {"Straße", false, FitResult::Fits, "STRASSE", ""},
         {"Ålborg Ærø", false, FitResult::Fits, "ALBORG AERO", ""},
@@ -88,7 +93,7 @@ TEST(PhraseFitter, PhrasesBecomeRows) {
         {"high|noon", true, FitResult::Fits, "HIGH", "NOON"},
         {"|lower only", true, FitResult::Fits, "", "LOWER ONLY"},
         {"a very long upper row|x", true, FitResult::TooLong, "", ""},
-        {"high|noon", false, FitResult::Fits, "HIGH NOON", ""},    // KVTML: no split given
+        {"high|noon", false, FitResult::Fits, "HIGH NOON", ""},  // KVTML: no split given
         {"abc|def|ghi", true, FitResult::Fits, "ABC", "DEF GHI"},
         // Reasons to skip.
         {"Москва", false, FitResult::NoLetter, "", ""},
@@ -122,20 +127,21 @@ TEST(PhraseFitter, WordsFoldLikeTypedKeysApartFromTwoLetterOnes) {
 
 TEST(ImportPlan, CountsEveryReasonAndStopsAtFiveHundred) {
     std::vector<std::string> existing;
-    for (int i = 0; i < 497; ++i) existing.push_back("ITEM" + std::string(1, char('A' + i % 26)) +
-                                                     std::string(1, char('A' + i / 26)) + "|");
+    for (int i = 0; i < 497; ++i)
+        existing.push_back("ITEM" + std::string(1, char('A' + i % 26)) +
+                           std::string(1, char('A' + i / 26)) + "|");
     existing.push_back("HIGH|NOON");
     const char* text =
         "# spelling words, week 3\n"
         "\n"
-        "high|noon\n"                      // already in the list
+        "high|noon\n"  // already in the list
         "Tumbleweed\n"
-        "tumbleweed\n"                     // the same item once folded
-        "cat\n"                            // fewer than 4 letters
-        "1234\n"                           // no letter
-        "Supercalifragilistic\n"           // one word of 20
+        "tumbleweed\n"            // the same item once folded
+        "cat\n"                   // fewer than 4 letters
+        "1234\n"                  // no letter
+        "Supercalifragilistic\n"  // one word of 20
         "Saloon\n"
-        "Sheriff\n"                        // the list holds 500 now
+        "Sheriff\n"  // the list holds 500 now
         "Stagecoach\n";
     const ImportPlan plan = importBytes(text, "week3.txt", existing);
     EXPECT_EQ(plan.items(), (std::vector<std::string>{"TUMBLEWEED|", "SALOON|"}));
@@ -146,9 +152,10 @@ TEST(ImportPlan, CountsEveryReasonAndStopsAtFiveHundred) {
     EXPECT_EQ(c.noLetter, 1);
     EXPECT_EQ(c.tooLong, 1);
     EXPECT_EQ(c.listFull, 2);
-    EXPECT_EQ(importSummary(c),
-              "Added 2 phrases; skipped 7: 1 too long for two rows of 16, 1 with no letter A-Z, "
-              "1 with fewer than 4 letters, 2 already in the list, 2 because the list is full at 500.");
+    EXPECT_EQ(
+        importSummary(c),
+        "Added 2 phrases; skipped 7: 1 too long for two rows of 16, 1 with no letter A-Z, "
+        "1 with fewer than 4 letters, 2 already in the list, 2 because the list is full at 500.");
 }
 
 TEST(ImportPlan, SummaryNamesOnlyWhatHappened) {
@@ -214,15 +221,21 @@ TEST(WordListReader, TextIsUtf8OrAnOlderWindowsList) {
         std::vector<std::string> items;
     } cases[] = {
         {"caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve\r\n", {"CAFE CREME|", "NAIVE|"}},
-        {"\xEF\xBB\xBF" "Gr\xC3\xBC\xC3\x9F Gott\n", {"GRUSS GOTT|"}},
+        {"\xEF\xBB\xBF"
+         "Gr\xC3\xBC\xC3\x9F Gott\n",
+         {"GRUSS GOTT|"}},
         // Not UTF-8: read as Windows-1252 (e-grave, curly apostrophe).
         {"caf\xE9 cr\xE8me\rrock \x92n\x92 roll\n", {"CAFE CREME|", "ROCK 'N' ROLL|"}},
-        {std::string("\xFF\xFE" "d\0e\0s\0e\0r\0t\0\n\0", 16), {"DESERT|"}},
+        {std::string("\xFF\xFE"
+                     "d\0e\0s\0e\0r\0t\0\n\0",
+                     16),
+         {"DESERT|"}},
         {"   # a comment\n\t\n  canyon  \n#canyon\n", {"CANYON|"}},
         // Letters beyond the folding table that carry marks count as their base letter.
         {"Vi\xE1\xBB\x87t Nam\n", {"VIET NAM|"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(importBytes(c.bytes, "list.txt").items(), c.items) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(importBytes(c.bytes, "list.txt").items(), c.items) << c.bytes;
 }
 
 TEST(WordListReader, TheContentsDecideWithoutAKnownExtension) {
@@ -245,8 +258,9 @@ TEST(WordListReader, BadFilesAreRefusedWithTheReason) {
             for (int i = 0; i < 10; ++i) refs += std::string("&") + prev + ";";
             return refs;
         }() + "\">\n";
-    bomb += "]>\n<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&j;</text>"
-            "</translation></entry></entries></kvtml>\n";
+    bomb +=
+        "]>\n<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&j;</text>"
+        "</translation></entry></entries></kvtml>\n";
 
     struct Case {
         const char* name;
@@ -256,8 +270,10 @@ TEST(WordListReader, BadFilesAreRefusedWithTheReason) {
         {"bomb.kvtml", bomb, "declares XML entities"},
         {"cut.kvtml", "<kvtml version=\"2.0\"><entries><entry>", "not well-formed XML (line 1"},
         {"tags.kvtml", "<kvtml><entries></kvtml>", "not well-formed XML"},
-        {"latin1.kvtml", "<kvtml><entries><entry><translation id=\"0\"><text>caf\xE9</text>"
-                         "</translation></entry></entries></kvtml>", "not well-formed XML"},
+        {"latin1.kvtml",
+         "<kvtml><entries><entry><translation id=\"0\"><text>caf\xE9</text>"
+         "</translation></entry></entries></kvtml>",
+         "not well-formed XML"},
         {"page.kvtml", "<html><body>words</body></html>", "not a KDE vocabulary file"},
         {"old.kvtml", "<kvtml version=\"1.0\"><e><o>word</o></e></kvtml>", "only KVTML 2.0"},
         {"words.kvtml", "just some words\n", "not a KDE vocabulary file"},
