@@ -34,14 +34,31 @@ bool QtPrompter::askOkCancel(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
+namespace {
+
+std::optional<std::filesystem::path> chooseFile(QWidget* parent, const QString& caption,
+                                                const std::filesystem::path& folder,
+                                                const QString& filter) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, caption, QFile::decodeName(folder.native().c_str()), filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> QtPrompter::chooseTopicFile(
     QWidget* parent, const std::filesystem::path& folder) {
     // Linux file names keep their letter case, so both spellings are listed.
-    const QString chosen = QFileDialog::getOpenFileName(
-        parent, QString(), QFile::decodeName(folder.native().c_str()),
-        QStringLiteral("Sagerun Topic Files (*.lsp *.LSP)"));
-    if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+    return chooseFile(parent, QString(), folder, QStringLiteral("Sagerun Topic Files (*.lsp *.LSP)"));
+}
+
+std::optional<std::filesystem::path> QtPrompter::chooseWordList(
+    QWidget* parent, const std::filesystem::path& folder) {
+    return chooseFile(parent, QStringLiteral("Import Word List"), folder,
+                      QStringLiteral("Word Lists (*.kvtml *.KVTML *.txt *.TXT);;"
+                                     "KDE Vocabulary Files (*.kvtml *.KVTML);;"
+                                     "Text Files (*.txt *.TXT);;All Files (*)"));
 }
 
 }  // namespace quillbox

@@ -27,6 +27,10 @@ public:
     // The topic file to open, starting in `folder`; nothing when cancelled.
     virtual std::optional<std::filesystem::path> chooseTopicFile(
         QWidget* parent, const std::filesystem::path& folder) = 0;
+    // The word list to import (.kvtml, .txt), starting in `folder`; nothing
+    // when cancelled.
+    virtual std::optional<std::filesystem::path> chooseWordList(
+        QWidget* parent, const std::filesystem::path& folder) = 0;
 };
 
 // The real boxes and the real file dialog.
@@ -37,6 +41,8 @@ public:
     bool askYesCancel(QWidget* parent, const QString& text) override;
     bool askOkCancel(QWidget* parent, const QString& text) override;
     std::optional<std::filesystem::path> chooseTopicFile(
+        QWidget* parent, const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseWordList(
         QWidget* parent, const std::filesystem::path& folder) override;
 };
 

@@ -1,10 +1,13 @@
 #include "QuillboxDialog.hpp"
 
+#include "ImportPlan.hpp"
 #include "LetterCatalogue.hpp"
 #include "PreviewWidget.hpp"
 #include "Prompter.hpp"
 #include "QuillboxText.hpp"
+#include "WordListReader.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,11 +33,13 @@ constexpr int kListItemHeight = 20;
 
 QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
+// Items and fields hold the bytes of a row one character each (Latin-1), so a
+// row written by someone else with bytes above 127 is saved back as it was.
+// Typing only ever gives ASCII.
 std::string toBytes(const QString& s) {
-    // Only ASCII ever reaches the fields; anything else becomes a byte no check accepts.
     std::string out;
     out.reserve(std::size_t(s.size()));
-    for (QChar c : s) out.push_back(c.unicode() < 0x80 ? char(c.unicode()) : char(0x7F));
+    for (QChar c : s) out.push_back(c.unicode() < 0x100 ? char(c.unicode()) : char(0x7F));
     return out;
 }
 
@@ -132,6 +137,8 @@ QuillboxDialog::QuillboxDialog(const Setup& setup, QWidget* parent)
     const std::filesystem::path backgroundFile = setup_.programFolder / kBackgroundFile;
     background_.load(pathText(backgroundFile));
 
+    importFolder_ = QFile::encodeName(QDir::homePath()).toStdString();
+
     buildControls();
     updateCountLabel();
 }
@@ -211,6 +218,9 @@ void QuillboxDialog::buildControls() {
     buttonSave_ = makeButton(this, QStringLiteral("&Save Topic"), "Button3", {488, 384, 105, 33});
     buttonOpen_ = makeButton(this, QStringLiteral("&Open Topic"), "Button4", {360, 432, 105, 33});
     buttonQuit_ = makeButton(this, QStringLiteral("&Quit"), "Button7", {488, 432, 105, 33});
+    // Under the list it fills, level with the count.
+    buttonImport_ =
+        makeButton(this, QStringLiteral("&Import..."), "ButtonImport", {237, 450, 76, 19});
 
     // Return in any field presses Add.
     buttonAdd_->setDefault(true);
@@ -222,9 +232,11 @@ void QuillboxDialog::buildControls() {
     connect(buttonOpen_, &QPushButton::clicked, this, &QuillboxDialog::openTopic);
     connect(buttonNew_, &QPushButton::clicked, this, &QuillboxDialog::newTopic);
     connect(buttonQuit_, &QPushButton::clicked, this, &QuillboxDialog::quit);
+    connect(buttonImport_, &QPushButton::clicked, this, &QuillboxDialog::importWordList);
 
-    QWidget* order[] = {editTopicName_, listBox_, editUpWord_, editLowWord_, buttonAdd_, buttonEdit_,
-                        buttonDelete_, buttonNew_, buttonSave_, buttonOpen_, buttonQuit_};
+    QWidget* order[] = {editTopicName_, listBox_,      editUpWord_, editLowWord_,
+                        buttonAdd_,     buttonEdit_,   buttonDelete_, buttonNew_,
+                        buttonSave_,    buttonOpen_,   buttonImport_, buttonQuit_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     editTopicName_->setFocus();
 }
@@ -322,6 +334,13 @@ void QuillboxDialog::insertSorted(const QString& text) {
             hi = mid;
     }
     listBox_->insertItem(lo, text);
+}
+
+std::vector<std::string> QuillboxDialog::listItems() const {
+    std::vector<std::string> items;
+    items.reserve(std::size_t(listBox_->count()));
+    for (int i = 0; i < listBox_->count(); ++i) items.push_back(toBytes(listBox_->item(i)->text()));
+    return items;
 }
 
 std::string QuillboxDialog::upperField() const { return toBytes(editUpWord_->text()); }
@@ -448,14 +467,8 @@ void QuillboxDialog::saveTopic() {
 }
 
 void QuillboxDialog::writeTopicFile(const std::filesystem::path& file) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    rows.reserve(std::size_t(listBox_->count()));
-    for (int i = 0; i < listBox_->count(); ++i) {
-        const std::string item = toBytes(listBox_->item(i)->text());
-        rows.emplace_back(splitItem(item, ItemPart::Upper), splitItem(item, ItemPart::Lower));
-    }
     // Every entry is cleared (rows empty, usage marks 0) and the rows centred.
-    entries_ = sagerun::entriesFromRows(rows);
+    entries_ = entriesFromItems(listItems());
     sagerun::writeTopicFile(file, entries_);
 }
 
@@ -475,6 +488,10 @@ void QuillboxDialog::openTopic() {
                                      std::to_string(size) + " bytes, a topic file holds " +
                                      std::to_string(sagerun::kTopicFileSize) + ".");
         entries_ = sagerun::readTopicFile(*chosen);
+        // A topic written elsewhere is refused rather than changed by a save.
+        if (const auto changed = phraseChangedBySaving(entries_))
+            throw std::runtime_error("Quillbox cannot open the topic file \"" + chosen->string() +
+                                     "\" without changing it: " + *changed + ".");
     } catch (const std::exception& e) {
         // The list keeps what it held.
         setup_.prompter->error(this, QString::fromLocal8Bit(e.what()));
@@ -499,6 +516,26 @@ void QuillboxDialog::openTopic() {
     clearRowFields();
     editUpWord_->setFocus();
     updateCountLabel();
+}
+
+void QuillboxDialog::importWordList() {
+    const auto chosen = setup_.prompter->chooseWordList(this, importFolder_);
+    if (!chosen) return;
+    importFolder_ = chosen->parent_path();
+
+    const std::vector<std::string> existing = listItems();
+    ImportPlan plan(existing);
+    try {
+        importWordListFile(*chosen, plan);
+    } catch (const std::exception& e) {
+        // Nothing is added from a file that cannot be read to its end.
+        setup_.prompter->error(this, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    for (const std::string& item : plan.items()) insertSorted(fromBytes(item));
+    updateCountLabel();
+    editUpWord_->setFocus();
+    message(QString::fromStdString(importSummary(plan.counts())));
 }
 
 void QuillboxDialog::newTopic() {

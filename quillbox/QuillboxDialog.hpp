@@ -3,6 +3,7 @@
 // fields with their letter preview, and the buttons that edit, save and open
 // a topic file.
 
+#include "QuillboxText.hpp"
 #include "TopicFile.hpp"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -36,9 +38,9 @@ public:
         Prompter* prompter = nullptr;  // not owned; must outlive the window
     };
 
-    static constexpr int kMaxItems = 500;
-    static constexpr int kMinItemsToSave = 10;
-    static constexpr int kMinLetters = 4;
+    static constexpr int kMaxItems = kMaxListItems;
+    static constexpr int kMinItemsToSave = kMinTopicPhrases;
+    static constexpr int kMinLetters = kMinPhraseLetters;
     static constexpr const char* kBackgroundFile = "QuillboxBG.jpg";
     static constexpr const char* kCatalogueFile = "Letters-G";
 
@@ -56,6 +58,7 @@ public:
     void deleteSelected();    // Delete Selected
     void saveTopic();         // Save Topic
     void openTopic();         // Open Topic
+    void importWordList();    // Import...
     void newTopic();          // New Topic
     void quit();              // Quit
 
@@ -71,6 +74,7 @@ private:
     int selectedRow() const;
     int findItem(const QString& text) const;
     void insertSorted(const QString& text);
+    std::vector<std::string> listItems() const;
     std::string upperField() const;
     std::string lowerField() const;
     void clearRowFields();
@@ -95,6 +99,8 @@ private:
     QPushButton* buttonSave_ = nullptr;
     QPushButton* buttonOpen_ = nullptr;
     QPushButton* buttonQuit_ = nullptr;
+    QPushButton* buttonImport_ = nullptr;
+    std::filesystem::path importFolder_;  // where the import dialog starts
 };
 
 // Message texts, shared with the tests.

@@ -1,6 +1,7 @@
 #include "QuillboxText.hpp"
 
-#include "TopicFile.hpp"
+#include <utility>
+#include <vector>
 
 namespace quillbox {
 
@@ -58,6 +59,48 @@ TopicNameCheck checkTopicName(std::string_view name) {
         return TopicNameCheck::BadShape;
     if (name.find_first_not_of(". ") == std::string_view::npos) return TopicNameCheck::BadShape;
     return TopicNameCheck::Fine;
+}
+
+std::string printableRow(std::string_view row) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : row) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> phraseChangedBySaving(const sagerun::TWordEntries& entries) {
+    auto shown = [](const std::string& upper, const std::string& lower) {
+        return "(\"" + printableRow(upper) + "\" / \"" + printableRow(lower) + "\")";
+    };
+    int number = 0;
+    for (const auto& [upper, lower] : sagerun::editableRows(entries)) {
+        ++number;
+        // The way the rows go: into the list as one item, out of it when saved.
+        const std::string item = makeItem(upper, lower);
+        const std::string savedUpper = sagerun::stripRow(sagerun::centreRow(splitItem(item, ItemPart::Upper)));
+        const std::string savedLower = sagerun::stripRow(sagerun::centreRow(splitItem(item, ItemPart::Lower)));
+        if (savedUpper != upper || savedLower != lower)
+            return "phrase " + std::to_string(number) + " " + shown(upper, lower) +
+                   " would be saved as " + shown(savedUpper, savedLower);
+    }
+    return std::nullopt;
+}
+
+sagerun::TWordEntries entriesFromItems(std::span<const std::string> items) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(items.size());
+    for (const std::string& item : items)
+        rows.emplace_back(splitItem(item, ItemPart::Upper), splitItem(item, ItemPart::Lower));
+    return sagerun::entriesFromRows(rows);
 }
 
 std::string topicNameOfFile(std::string_view fileName) {

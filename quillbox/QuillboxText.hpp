@@ -2,7 +2,10 @@
 // The small text rules of Quillbox: phrase rows, list items and topic names.
 // Rows and items are plain 8-bit strings; only ASCII is ever accepted.
 
+#include "TopicFile.hpp"
+
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +37,9 @@ bool isTopicNameCharacter(char c);
 
 constexpr int kMaxTopicNameLength = 32;
 constexpr int kMaxRowLength = 16;
+constexpr int kMaxListItems = 500;     // phrases in a topic
+constexpr int kMinPhraseLetters = 4;   // letters over the two rows of a phrase
+constexpr int kMinTopicPhrases = 10;   // phrases a saved topic holds at least
 
 enum class TopicNameCheck {
     Fine,
@@ -44,6 +50,21 @@ enum class TopicNameCheck {
 
 // The full check of a topic name before it becomes a file name.
 TopicNameCheck checkTopicName(std::string_view name);
+
+// Opening a topic and saving it again must give back every row it holds.
+// Rows a topic written elsewhere may hold that would not survive: an upper
+// row with '|' (the list joins the two rows with it), a row without any
+// letter A..Z (saved empty), a row whose ends the centring would cut. Returns
+// the first such phrase described for the player ("phrase 7 ("AB|CD" / "EF")
+// would be saved as "AB" / "CD|EF""), or nothing when all survive.
+std::optional<std::string> phraseChangedBySaving(const sagerun::TWordEntries& entries);
+
+// A row as a message shows it: bytes outside printable ASCII as \xNN.
+std::string printableRow(std::string_view row);
+
+// The record a topic file gets for the list items, in their order: every
+// entry cleared, the rows centred.
+sagerun::TWordEntries entriesFromItems(std::span<const std::string> items);
 
 // The topic name of a chosen file: its name without folder and without its
 // last four characters (the extension with its dot).

@@ -1,8 +1,10 @@
 // Quillbox: the topic writer that comes with Sagerun. In a portable game
 // folder it lives in TOPIC/ and saves the player's topics there; installed, it
 // reads its pictures from the installed game folder and saves the topics
-// where the game keeps the player's files (GamePaths.hpp).
+// where the game keeps the player's files (GamePaths.hpp). With arguments
+// (--import, --help, --version) it runs in the terminal and opens no window.
 
+#include "CommandLine.hpp"
 #include "Prompter.hpp"
 #include "QuillboxDialog.hpp"
 
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    if (quillbox::isCommandLineRun(argc, argv)) return quillbox::runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(quillbox::applicationTitle());
 

@@ -1,11 +1,8 @@
 #include "TopicFile.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "RegularFile.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -34,36 +31,11 @@ void encodeRow(std::uint8_t* field, const std::string& row) {
 // Reads at most `limit` bytes of a regular, non-symlink file. Throws
 // TopicFileError with `what` naming the kind of file.
 std::string readSmallFile(const std::filesystem::path& file, std::size_t limit, const char* what) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        int err = errno;
-        throw TopicFileError(file, std::string("Cannot open the ") + what + " " + quoted(file) +
-                                       " (" + std::strerror(err) + ")");
+    try {
+        return readRegularFile(file, limit, what, LinkRule::Refuse);
+    } catch (const FileError& e) {
+        throw TopicFileError(file, e.what());
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw TopicFileError(file, std::string("Cannot open the ") + what + " " + quoted(file) +
-                                       " (not a regular file)");
-    }
-    std::string data;
-    data.resize(limit);
-    std::size_t got = 0;
-    while (got < limit) {
-        ssize_t n = ::read(fd, data.data() + got, limit - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw TopicFileError(file, std::string("Cannot read the ") + what + " " + quoted(file) +
-                                           " (" + std::strerror(err) + ")");
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    data.resize(got);
-    return data;
 }
 
 }  // namespace

@@ -5,66 +5,6 @@
 
 namespace sagerun {
 
-namespace {
-
-// Base letters of the Latin-1 Supplement and Latin Extended-A letters.
-char FoldCodePoint(char32_t cp) {
-    if (cp < 0x80) return char(cp);
-    static const char latin1[] =  // U+00C0 .. U+00FF
-        "AAAAAAACEEEEIIII"
-        "DNOOOOO*OUUUUYTs"
-        "aaaaaaaceeeeiiii"
-        "dnooooo/ouuuuyty";
-    if (cp >= 0xC0 && cp <= 0xFF) {
-        const char c = latin1[cp - 0xC0];
-        return c == '*' || c == '/' ? '\0' : c;
-    }
-    if (cp >= 0x100 && cp <= 0x17F) {
-        static const char extA[] =  // U+0100 .. U+017F, pairs of capital and small
-            "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
-        return extA[cp - 0x100];
-    }
-    return '\0';
-}
-
-}  // namespace
-
-std::string FoldTypedText(const char* s) {
-    std::string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(s);
-    while (*p) {
-        char32_t cp = 0;
-        int extra = 0;
-        if (*p < 0x80) {
-            cp = *p;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
-            ++p;
-            continue;
-        }
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-        }
-        if (!ok) continue;
-        if (const char c = FoldCodePoint(cp)) out += c;
-    }
-    return out;
-}
-
 void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState& loop) {
     auto toSurface = [&](int wx, int wy, int& x, int& y) {
         if (display)

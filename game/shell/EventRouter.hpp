@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include <string>
+#include "TextFolding.hpp"  // FoldTypedText: typed text as characters
 
 namespace sagerun {
 
@@ -18,9 +18,5 @@ struct LoopState {
 };
 
 void RouteEvent(const SDL_Event& event, TFormMain& form, Display* display, LoopState& loop);
-
-// The characters a piece of UTF-8 text types: ASCII as it is, Latin letters
-// with accents as their base letter, anything else dropped.
-std::string FoldTypedText(const char* utf8);
 
 }  // namespace sagerun

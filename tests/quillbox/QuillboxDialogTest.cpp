@@ -6,9 +6,12 @@
 #include "PreviewWidget.hpp"
 #include "Prompter.hpp"
 #include "QuillboxDialog.hpp"
+#include "TestApplication.hpp"
 #include "TopicFile.hpp"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +25,8 @@
 #include <iterator>
 #include <memory>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace quillbox;
@@ -44,11 +49,15 @@ public:
         dialogFolders.push_back(folder);
         return chosenFile;
     }
+    std::optional<fs::path> chooseWordList(QWidget*, const fs::path& folder) override {
+        importFolders.push_back(folder);
+        return chosenWordList;
+    }
 
     std::vector<QString> messages, errors, questions;
-    std::vector<fs::path> dialogFolders;
+    std::vector<fs::path> dialogFolders, importFolders;
     bool answer = true;
-    std::optional<fs::path> chosenFile;
+    std::optional<fs::path> chosenFile, chosenWordList;
 };
 
 std::vector<std::uint8_t> readBytes(const fs::path& file) {
@@ -70,16 +79,7 @@ QString word(int n) {
 
 class QuillboxWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            // Headless unless told otherwise.
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "quillbox_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { quillbox_test::ensureApplication(); }
 
     void SetUp() override {
         std::random_device rd;
@@ -185,7 +185,7 @@ TEST_F(QuillboxWindow, TabWalksTheControlsInOrder) {
     name->setFocus();
     const QStringList expected{"EditTopicName", "ListBox1", "EditUpWord", "EditLowWord",
                                "Button2", "Button1", "Button5", "Button6",
-                               "Button3", "Button4", "Button7", "EditTopicName"};
+                               "Button3", "Button4", "ButtonImport", "Button7", "EditTopicName"};
     QStringList visited{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-"};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -487,6 +487,129 @@ TEST_F(QuillboxWindow, OpenedFileWithAnUnusableNameLeavesTheNameEmpty) {
     press("Button4");
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+TEST_F(QuillboxWindow, OpeningAFifoNeitherHangsNorChangesTheList) {
+    const fs::path fifo = folder / "Pipe.lsp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    add("KEEP ME", "");
+    prompter.chosenFile = fifo;
+    press("Button4");
+    ASSERT_EQ(prompter.errors.size(), 1u);
+    EXPECT_TRUE(prompter.errors[0].contains("not a regular file")) << prompter.errors[0].toStdString();
+    EXPECT_EQ(items(), QStringList{"KEEP ME|"});
+}
+
+// A topic written by another program: rows with bytes above 127 and a lower
+// row with '|' come back from an open and a save byte for byte.
+TEST_F(QuillboxWindow, OpenThenSaveKeepsEveryByteOfAForeignTopic) {
+    std::vector<std::string> items{"CAF\xC9|AU LAIT", "NI\xD1O|", "SALOON|A|B", "|\x01ODD\x7F"};
+    for (int i = 0; i < 8; ++i) items.push_back(word(i).toStdString() + "|");
+    std::sort(items.begin(), items.end());  // as the list keeps them
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& item : items) {
+        const auto bar = item.find('|');
+        rows.emplace_back(item.substr(0, bar), item.substr(bar + 1));
+    }
+    const auto record = sagerun::encodeWordEntries(sagerun::entriesFromRows(rows));
+    const fs::path file = folder / "Cafe.lsp";
+    writeBytes(file, std::vector<std::uint8_t>(record.begin(), record.end()));
+
+    prompter.chosenFile = file;
+    press("Button4");
+    ASSERT_TRUE(prompter.errors.empty()) << prompter.errors[0].toStdString();
+    EXPECT_EQ(list->count(), 12);
+    EXPECT_TRUE(items.size() == 12u && list->item(0)->text() == QString::fromLatin1(items[0].c_str()));
+    press("Button3");
+    ASSERT_TRUE(prompter.errors.empty()) << prompter.errors[0].toStdString();
+    EXPECT_EQ(readBytes(file), std::vector<std::uint8_t>(record.begin(), record.end()));
+}
+
+// Rows the list cannot carry through a save are refused with the reason
+// instead of being changed.
+TEST_F(QuillboxWindow, OpenRefusesARowItWouldChange) {
+    struct Case {
+        const char* upper;
+        const char* lower;
+        const char* shown;
+    } cases[] = {
+        {"AB|CD", "EF", "phrase 2 (\"AB|CD\" / \"EF\") would be saved as (\"AB\" / \"CD|EF\")"},
+        {"1999", "PARTY", "(\"1999\" / \"PARTY\") would be saved as (\"\" / \"PARTY\")"},
+        {"\xC9\xC9", "HOWDY", "(\"\\xC9\\xC9\" / \"HOWDY\")"},
+    };
+    add("KEEP ME", "");
+    name->setText("Mine");
+    for (const auto& c : cases) {
+        sagerun::TWordEntries entries{};
+        entries[0] = {"       ABCD", "", false};
+        entries[1] = {c.upper, c.lower, false};
+        const auto record = sagerun::encodeWordEntries(entries);
+        const fs::path file = folder / "Foreign.lsp";
+        writeBytes(file, std::vector<std::uint8_t>(record.begin(), record.end()));
+        prompter.errors.clear();
+        prompter.chosenFile = file;
+        press("Button4");
+        ASSERT_EQ(prompter.errors.size(), 1u) << c.upper;
+        EXPECT_TRUE(prompter.errors[0].contains(c.shown)) << prompter.errors[0].toStdString();
+        EXPECT_TRUE(prompter.errors[0].contains("Foreign.lsp"));
+        EXPECT_EQ(items(), QStringList{"KEEP ME|"});
+        EXPECT_EQ(name->text(), "Mine");
+    }
+}
+
+// ---- Import -----------------------------------------------------------------
+
+TEST_F(QuillboxWindow, ImportAddsThePhrasesAsIfTyped) {
+    add("HOWDY", "");
+    const fs::path list1 = folder / "lists" / "week3.txt";
+    fs::create_directories(list1.parent_path());
+    std::ofstream(list1) << "# week 3\nhowdy\nCrème brûlée\nthe magnificent seven\nhigh|noon\n"
+                            "Supercalifragilistic\ncat\n";
+
+    prompter.chosenWordList = list1;
+    press("ButtonImport");
+    EXPECT_EQ(prompter.importFolders.front(), fs::path(QFile::encodeName(QDir::homePath()).toStdString()));
+    EXPECT_TRUE(prompter.errors.empty());
+    EXPECT_EQ(items(), (QStringList{"CREME BRULEE|", "HIGH|NOON", "HOWDY|", "THE MAGNIFICENT|SEVEN"}));
+    EXPECT_EQ(countText(), "4 words/phrases");
+    EXPECT_EQ(lastMessage(),
+              "Added 3 phrases; skipped 3: 1 too long for two rows of 16, 1 with fewer than 4 "
+              "letters, 1 already in the list.");
+
+    // The next import starts where the last one was found; a cancel changes nothing.
+    prompter.chosenWordList.reset();
+    prompter.messages.clear();
+    press("ButtonImport");
+    EXPECT_EQ(prompter.importFolders.back(), list1.parent_path());
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(list->count(), 4);
+
+    // What was imported saves like what was typed.
+    fill(6);
+    name->setText("Imported");
+    press("Button3");
+    const auto entries = sagerun::readTopicFile(folder / "Imported.lsp");
+    EXPECT_EQ(entries[9].UpWord, "THE MAGNIFICENT");
+    EXPECT_EQ(entries[9].LowWord, "     SEVEN");
+}
+
+TEST_F(QuillboxWindow, ImportThatFailsAddsNothing) {
+    add("KEEP ME", "");
+    const fs::path fifo = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path cut = folder / "cut.kvtml";
+    std::ofstream(cut) << "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\">"
+                          "<text>prairie</text></translation></entry><entry>";
+    for (const fs::path& file : {fifo, cut}) {
+        prompter.errors.clear();
+        prompter.chosenWordList = file;
+        press("ButtonImport");
+        ASSERT_EQ(prompter.errors.size(), 1u);
+        EXPECT_TRUE(prompter.errors[0].contains(QString::fromStdString(file.filename().string())))
+            << prompter.errors[0].toStdString();
+        EXPECT_EQ(items(), QStringList{"KEEP ME|"});
+    }
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 // ---- New Topic and Quit -----------------------------------------------------
