@@ -13,4 +13,8 @@ TLocationChooser::TLocationChooser(TFormMain& form) {
     LocationUpLink.Enabled = false;
 }
 
+TBackgroundKind TLocationChooser::ChosenPlace(RandomSource& random) const {
+    return TBackgroundKind(random.RandInt(kBackgroundKindCount));
+}
+
 }  // namespace sagerun

@@ -3,6 +3,9 @@
 // list's two links, the way to the Quillbox topic writer, and the message
 // that no topic is chosen yet.
 
+#include <optional>
+
+#include "round/RoundClass.hpp"
 #include "shell/GameAreaClass.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "widgets/GameLinkClass.hpp"
@@ -20,6 +23,10 @@ class TTopicScreens : public TGameArea {
     // Shows the no-topic message over `from`, which it goes back to.
     void ShowNoTopicMessage(TGameSceneValues from);
 
+    // The topic the player chose on the topic selections (the mode's Start
+    // gives it to the round); nothing while none is chosen.
+    std::optional<TRoundTopic> ChosenTopic() const { return chosen_; }
+
     // The scene the no-topic message goes back to.
     TGameSceneValues ReturnScene = gsSplash;
     // The hint balloon of the topic browser is still to be shown.
@@ -30,6 +37,7 @@ class TTopicScreens : public TGameArea {
 
    private:
     TFormMain& form_;
+    std::optional<TRoundTopic> chosen_;
 };
 
 }  // namespace sagerun
