@@ -1,14 +1,12 @@
 #include "TopicFile.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+
+#include "FileRead.hpp"
+#include "MessageText.hpp"
 
 namespace sagerun {
 
@@ -18,7 +16,7 @@ bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const std::filesystem::path& p) { return quotedPath(p); }
 
 std::string decodeRow(const std::uint8_t* field) {
     std::size_t len = std::min<std::size_t>(field[0], kRowWidth);
@@ -34,36 +32,21 @@ void encodeRow(std::uint8_t* field, const std::string& row) {
 // Reads at most `limit` bytes of a regular, non-symlink file. Throws
 // TopicFileError with `what` naming the kind of file.
 std::string readSmallFile(const std::filesystem::path& file, std::size_t limit, const char* what) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        int err = errno;
-        throw TopicFileError(file, std::string("Cannot open the ") + what + " " + quoted(file) +
-                                       " (" + std::strerror(err) + ")");
+    try {
+        const auto bytes = readRegularFile(
+            file, {.maxBytes = limit, .refuseLarger = false, .followLinks = false, .kind = what});
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const FileError& e) {
+        throw TopicFileError(file, e.what());
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw TopicFileError(file, std::string("Cannot open the ") + what + " " + quoted(file) +
-                                       " (not a regular file)");
-    }
-    std::string data;
-    data.resize(limit);
-    std::size_t got = 0;
-    while (got < limit) {
-        ssize_t n = ::read(fd, data.data() + got, limit - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw TopicFileError(file, std::string("Cannot read the ") + what + " " + quoted(file) +
-                                           " (" + std::strerror(err) + ")");
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    data.resize(got);
-    return data;
+}
+
+// A name given for a file of a topic folder (or of the save folder) names a
+// file inside that folder: no component may lead elsewhere.
+void requirePlainPath(const std::filesystem::path& file, const char* what) {
+    if (!isPlainFilePath(file))
+        throw TopicFileError(file, std::string("Cannot use the ") + what + " " + quoted(file) +
+                                       " (not a plain file name inside its folder)");
 }
 
 }  // namespace
@@ -105,9 +88,8 @@ TWordEntries readTopicFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path writeTopicFile(const std::filesystem::path& file, const TWordEntries& entries) {
+    requirePlainPath(file, "topic file");
     std::string name = file.filename().string();
-    if (!isValidTopicName(name))
-        throw TopicFileError(file, "Cannot write the topic file " + quoted(file) + " (not a valid name)");
     std::filesystem::path folder = file.parent_path();
     std::filesystem::path target = file;
     if (auto existing = findFileNoCase(folder.empty() ? "." : folder, name)) target = folder / existing->filename();
@@ -193,6 +175,13 @@ std::string asciiLower(std::string_view s) {
 
 // ---- names and folders ----------------------------------------------------
 
+bool isPlainFilePath(const std::filesystem::path& file) {
+    if (!file.has_filename() || !isValidTopicName(file.filename().native())) return false;
+    for (const auto& part : file.parent_path().relative_path())
+        if (part == "." || part == "..") return false;
+    return true;
+}
+
 bool isValidTopicName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char ch : name) {
@@ -258,12 +247,19 @@ std::string_view topicExtension(TTopicTypes type) {
 
 std::filesystem::path randomListFileName(const std::filesystem::path& saveFolder,
                                          std::string_view playerName) {
-    return saveFolder / (std::string(playerName) + std::string(kRandomListSuffix));
+    std::string name = std::string(playerName) + std::string(kRandomListSuffix);
+    if (playerName.empty() || !isValidTopicName(name))
+        throw TopicFileError(saveFolder, "No random topic list can be named after the player \"" +
+                                             escapeBytes(playerName) + "\" (not a plain file name)");
+    return saveFolder / name;
 }
 
 std::vector<std::string> readRandomList(const std::filesystem::path& file) {
     constexpr std::size_t kLimit = 1 << 20;  // far more than 64 names
-    std::string data = readSmallFile(file, kLimit, "random topic list");
+    return parseRandomList(readSmallFile(file, kLimit, "random topic list"));
+}
+
+std::vector<std::string> parseRandomList(std::string_view data) {
     std::vector<std::string> lines;
     std::string line;
     bool pending = false;
@@ -284,9 +280,7 @@ std::vector<std::string> readRandomList(const std::filesystem::path& file) {
 }
 
 void writeRandomList(const std::filesystem::path& file, std::span<const std::string> lines) {
-    if (!isValidTopicName(file.filename().string()))
-        throw TopicFileError(file, "Cannot write the random topic list " + quoted(file) +
-                                       " (not a valid name)");
+    requirePlainPath(file, "random topic list");
     std::filesystem::path target = file;
     std::filesystem::path folder = file.parent_path();
     if (auto existing = findFileNoCase(folder.empty() ? "." : folder, file.filename().string()))
