@@ -31,18 +31,20 @@ SDL_Window* ParentWindow(Display* display) {
 void SdlMessageBoxes::ShowError(const std::string& text) {
     const std::string shown = escapeBytes(text);
     std::fprintf(stderr, "sagerun: %s\n", shown.c_str());
+    SDL_Window* parent = ParentWindow(display_);
     if (Headless()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sagerun", shown.c_str(), ParentWindow(display_));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sagerun", shown.c_str(), parent);
 }
 
 bool SdlMessageBoxes::Confirm(const std::string& text) {
+    SDL_Window* parent = ParentWindow(display_);
     if (Headless()) return false;
     const std::string shown = escapeBytes(text);
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, ParentWindow(display_), "Confirm",
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, parent, "Confirm",
                                   shown.c_str(), 2, buttons, nullptr};
     int chosen = 0;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) return false;

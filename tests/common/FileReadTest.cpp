@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "FaultText.hpp"
 #include "FileRead.hpp"
 
 using namespace sagerun;
@@ -28,13 +29,7 @@ struct Folder {
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::string ErrorOf(const fs::path& file, ReadLimits limits) {
-    try {
-        readRegularFile(file, limits);
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.file(), file);
-        return e.what();
-    }
-    return "";
+    return FaultText<FileError>([&] { readRegularFile(file, limits); });
 }
 
 }  // namespace
@@ -71,6 +66,11 @@ TEST(FileRead, OnlyRegularFilesWithinTheCap) {
             EXPECT_NE(error.find(c.fault), std::string::npos) << error;
             EXPECT_NE(error.find(c.file), std::string::npos) << error;
         }
+    }
+    try {
+        readRegularFile(dir.path / "fifo", {.maxBytes = 10});
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), dir.path / "fifo");
     }
     const auto head = readRegularFile(dir.path / "ten", {.maxBytes = 4, .refuseLarger = false});
     EXPECT_EQ(std::string(head.begin(), head.end()), "0123");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CatalogueFile.hpp"
+#include "FaultText.hpp"
 #include "PictureCheck.hpp"
 
 using namespace sagerun;
@@ -56,12 +57,7 @@ const Chunk kIdat{"IDAT", {1, 2, 3}};
 const Chunk kIend{"IEND", {}};
 
 std::string PngFault(const Bytes& b) {
-    try {
-        checkPng(b);
-    } catch (const PictureError& e) {
-        return e.what();
-    }
-    return "";
+    return FaultText<PictureError>([&] { checkPng(b); });
 }
 
 Bytes Jpeg(std::initializer_list<Bytes> segments) {
@@ -80,12 +76,7 @@ Bytes Sof(std::uint16_t w, std::uint16_t h) {
 const Bytes kScan = {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0, 0x12, 0xFF, 0x00};
 
 std::string JpegFault(const Bytes& b) {
-    try {
-        checkJpeg(b);
-    } catch (const PictureError& e) {
-        return e.what();
-    }
-    return "";
+    return FaultText<PictureError>([&] { checkJpeg(b); });
 }
 
 Bytes ReadBytes(const fs::path& file) {

@@ -12,6 +12,7 @@
 
 #include "../audio/WavBytes.hpp"
 #include "CatalogueFile.hpp"
+#include "FaultText.hpp"
 #include "WaveCheck.hpp"
 
 using namespace sagerun;
@@ -28,12 +29,7 @@ void Set16(Bytes& b, std::size_t at, std::uint32_t v) {
 }
 
 std::string Fault(const Bytes& b) {
-    try {
-        checkWave(b);
-    } catch (const WaveError& e) {
-        return e.what();
-    }
-    return "";
+    return FaultText<WaveError>([&] { checkWave(b); });
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ def main():
     write("shortcut", "seed.url", b"[InternetShortcut]\r\nURL=https://example.com/sagerun\r\n")
     write("shortcut", "file-scheme.url", b"[InternetShortcut]\nURL=file:///etc/passwd\n")
     write("shortcut", "controls.url", b"[InternetShortcut]\nURL=https://a.example/\x1b[2J x\n")
+    write("shortcut", "scheme-in-capitals.url",
+          b"[InternetShortcut]\nURL=Https://am\n[Int")
     write("shortcut", "other-section.url", b"[Other]\nURL=https://example.com\n[InternetShortcut]\n")
 
     # music tracks
