@@ -1,5 +1,7 @@
 #include "AtomicFile.hpp"
 
+#include "MessageText.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +16,7 @@ namespace sagerun {
 namespace {
 
 std::string describe(const std::filesystem::path& target, const char* what, int err) {
-    std::string text = "Cannot write the file \"" + target.string() + "\"";
+    std::string text = "Cannot write the file " + quotedPath(target);
     text += " (";
     text += what;
     text += ": ";

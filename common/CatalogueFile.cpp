@@ -1,8 +1,10 @@
 #include "CatalogueFile.hpp"
 
 #include <cstring>
-#include <fstream>
 #include <unordered_set>
+
+#include "FileRead.hpp"
+#include "MessageText.hpp"
 
 namespace sagerun {
 namespace {
@@ -11,6 +13,7 @@ constexpr char kImageMagic[8] = {'S', 'R', 'G', 'C', 'A', 'T', '1', '\0'};
 constexpr char kSoundMagic[8] = {'S', 'R', 'S', 'C', 'A', 'T', '1', '\0'};
 constexpr std::uint32_t kMaxItems = 100000;
 constexpr std::uint64_t kMaxPayload = 64ull * 1024 * 1024;
+constexpr std::size_t kMaxFileSize = 256u * 1024 * 1024;
 
 class Cursor {
 public:
@@ -71,17 +74,18 @@ std::string itemName(Cursor& c, std::unordered_set<std::string>& seen) {
     std::uint32_t len = c.u8("name length");
     if (len == 0) c.fail("empty item name");
     std::string name = c.text(len, "name");
-    if (!seen.insert(foldName(name)).second) c.fail("duplicate name '" + name + "'");
+    if (!seen.insert(foldName(name)).second) c.fail("duplicate name '" + escapeBytes(name) + "'");
     return name;
 }
 
 std::vector<std::uint8_t> slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw CatalogueError(file.filename().string() + ": cannot open file " + file.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) throw CatalogueError(file.filename().string() + ": read error");
-    return bytes;
+    try {
+        return readRegularFile(file, {.maxBytes = kMaxFileSize, .kind = "catalogue"});
+    } catch (const FileError& e) {
+        std::string why = e.what();
+        if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = char(why[0] - 'A' + 'a');
+        throw CatalogueError(escapeBytes(file.filename().native()) + ": " + why);
+    }
 }
 
 }  // namespace
@@ -128,7 +132,7 @@ std::vector<ImageItemData> parseImageCatalogue(const std::vector<std::uint8_t>& 
             it.skipWidth = int(c.u16("skip width"));
             it.skipHeight = int(c.u16("skip height"));
             std::uint32_t transparent = c.u8("transparency");
-            if (transparent > 1) c.fail("bad transparency flag in '" + it.name + "'");
+            if (transparent > 1) c.fail("bad transparency flag in '" + escapeBytes(it.name) + "'");
             it.transparent = transparent == 1;
             it.keyR = std::uint8_t(c.u8("colour"));
             it.keyG = std::uint8_t(c.u8("colour"));
@@ -142,20 +146,20 @@ std::vector<SoundItemData> parseSoundCatalogue(const std::vector<std::uint8_t>& 
     return parseCatalogue<SoundItemData>(
         bytes, label, kSoundMagic, "a sound catalogue", [](Cursor& c, SoundItemData& it) {
             std::uint32_t loop = c.u8("loop flag");
-            if (loop > 1) c.fail("bad loop flag in '" + it.name + "'");
+            if (loop > 1) c.fail("bad loop flag in '" + escapeBytes(it.name) + "'");
             it.loop = loop == 1;
             it.maxPlayingCount = int(c.u16("playing count"));
-            if (it.maxPlayingCount < 1) c.fail("bad playing count in '" + it.name + "'");
+            if (it.maxPlayingCount < 1) c.fail("bad playing count in '" + escapeBytes(it.name) + "'");
             it.wav = c.blob(c.u32("sound length"), "sound");
         });
 }
 
 std::vector<ImageItemData> readImageCatalogue(const std::filesystem::path& file) {
-    return parseImageCatalogue(slurp(file), file.filename().string());
+    return parseImageCatalogue(slurp(file), escapeBytes(file.filename().native()));
 }
 
 std::vector<SoundItemData> readSoundCatalogue(const std::filesystem::path& file) {
-    return parseSoundCatalogue(slurp(file), file.filename().string());
+    return parseSoundCatalogue(slurp(file), escapeBytes(file.filename().native()));
 }
 
 }  // namespace sagerun

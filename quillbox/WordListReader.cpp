@@ -1,7 +1,7 @@
 #include "WordListReader.hpp"
 
 #include "ImportPlan.hpp"
-#include "RegularFile.hpp"
+#include "FileRead.hpp"
 
 #include <QByteArray>
 #include <QString>
@@ -212,8 +212,10 @@ WordListFormat importWordListFile(const std::filesystem::path& file, ImportPlan&
     const std::string name = "\"" + file.string() + "\"";
     std::string bytes;
     try {
-        bytes = sagerun::readRegularFile(file, kMaxWordListBytes + 1, "word list",
-                                         sagerun::LinkRule::Follow);
+        const auto raw = sagerun::readRegularFile(
+            file, {.maxBytes = kMaxWordListBytes + 1, .refuseLarger = false, .followLinks = true,
+                   .kind = "word list"});
+        bytes.assign(raw.begin(), raw.end());
     } catch (const sagerun::FileError& e) {
         throw WordListError(e.what());
     }

@@ -1,11 +1,12 @@
 #include "TopicFile.hpp"
 
-#include "RegularFile.hpp"
-
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+
+#include "FileRead.hpp"
+#include "MessageText.hpp"
 
 namespace sagerun {
 
@@ -15,7 +16,7 @@ bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const std::filesystem::path& p) { return quotedPath(p); }
 
 std::string decodeRow(const std::uint8_t* field) {
     std::size_t len = std::min<std::size_t>(field[0], kRowWidth);
@@ -32,10 +33,20 @@ void encodeRow(std::uint8_t* field, const std::string& row) {
 // TopicFileError with `what` naming the kind of file.
 std::string readSmallFile(const std::filesystem::path& file, std::size_t limit, const char* what) {
     try {
-        return readRegularFile(file, limit, what, LinkRule::Refuse);
+        const auto bytes = readRegularFile(
+            file, {.maxBytes = limit, .refuseLarger = false, .followLinks = false, .kind = what});
+        return std::string(bytes.begin(), bytes.end());
     } catch (const FileError& e) {
         throw TopicFileError(file, e.what());
     }
+}
+
+// A name given for a file of a topic folder (or of the save folder) names a
+// file inside that folder: no component may lead elsewhere.
+void requirePlainPath(const std::filesystem::path& file, const char* what) {
+    if (!isPlainFilePath(file))
+        throw TopicFileError(file, std::string("Cannot use the ") + what + " " + quoted(file) +
+                                       " (not a plain file name inside its folder)");
 }
 
 }  // namespace
@@ -77,9 +88,8 @@ TWordEntries readTopicFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path writeTopicFile(const std::filesystem::path& file, const TWordEntries& entries) {
+    requirePlainPath(file, "topic file");
     std::string name = file.filename().string();
-    if (!isValidTopicName(name))
-        throw TopicFileError(file, "Cannot write the topic file " + quoted(file) + " (not a valid name)");
     std::filesystem::path folder = file.parent_path();
     std::filesystem::path target = file;
     if (auto existing = findFileNoCase(folder.empty() ? "." : folder, name)) target = folder / existing->filename();
@@ -165,6 +175,13 @@ std::string asciiLower(std::string_view s) {
 
 // ---- names and folders ----------------------------------------------------
 
+bool isPlainFilePath(const std::filesystem::path& file) {
+    if (!file.has_filename() || !isValidTopicName(file.filename().native())) return false;
+    for (const auto& part : file.parent_path().relative_path())
+        if (part == "." || part == "..") return false;
+    return true;
+}
+
 bool isValidTopicName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char ch : name) {
@@ -230,12 +247,19 @@ std::string_view topicExtension(TTopicTypes type) {
 
 std::filesystem::path randomListFileName(const std::filesystem::path& saveFolder,
                                          std::string_view playerName) {
-    return saveFolder / (std::string(playerName) + std::string(kRandomListSuffix));
+    std::string name = std::string(playerName) + std::string(kRandomListSuffix);
+    if (playerName.empty() || !isValidTopicName(name))
+        throw TopicFileError(saveFolder, "No random topic list can be named after the player \"" +
+                                             escapeBytes(playerName) + "\" (not a plain file name)");
+    return saveFolder / name;
 }
 
 std::vector<std::string> readRandomList(const std::filesystem::path& file) {
     constexpr std::size_t kLimit = 1 << 20;  // far more than 64 names
-    std::string data = readSmallFile(file, kLimit, "random topic list");
+    return parseRandomList(readSmallFile(file, kLimit, "random topic list"));
+}
+
+std::vector<std::string> parseRandomList(std::string_view data) {
     std::vector<std::string> lines;
     std::string line;
     bool pending = false;
@@ -256,9 +280,7 @@ std::vector<std::string> readRandomList(const std::filesystem::path& file) {
 }
 
 void writeRandomList(const std::filesystem::path& file, std::span<const std::string> lines) {
-    if (!isValidTopicName(file.filename().string()))
-        throw TopicFileError(file, "Cannot write the random topic list " + quoted(file) +
-                                       " (not a valid name)");
+    requirePlainPath(file, "random topic list");
     std::filesystem::path target = file;
     std::filesystem::path folder = file.parent_path();
     if (auto existing = findFileNoCase(folder.empty() ? "." : folder, file.filename().string()))

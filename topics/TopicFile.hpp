@@ -87,7 +87,8 @@ TopicRecordBytes encodeWordEntries(const TWordEntries& entries);
 // read, is not a regular file, or is shorter than 17500 bytes.
 TWordEntries readTopicFile(const std::filesystem::path& file);
 
-// Replaces the topic file atomically (see AtomicFile.hpp). If the folder holds
+// Replaces the topic file atomically (see AtomicFile.hpp); `file` must be a
+// plain file path (isPlainFilePath). If the folder holds
 // an entry whose name differs from file's name only in letter case, that entry
 // is replaced instead of creating a second file. Throws TopicFileError.
 // Returns the path actually written.
@@ -131,6 +132,11 @@ std::string asciiLower(std::string_view s);
 // bytes (below 0x20 or 0x7F), and not "." or "..".
 bool isValidTopicName(std::string_view name);
 
+// True when `file` names a plain file inside its folder: its name is valid
+// (above) and no component of the folder part is "." or "..", so that a name
+// like "DEFTOPIC/../../outside.lsd" cannot lead out of the folder.
+bool isPlainFilePath(const std::filesystem::path& file);
+
 // The existing regular, non-symlink file of `folder` whose name equals
 // `fileName` without regard to ASCII letter case (an exact match wins when
 // several differ only in case). std::nullopt when there is none, when the
@@ -151,15 +157,20 @@ std::string_view topicExtension(TTopicTypes type);
 
 // ---- random list files ----------------------------------------------------
 
-// SAVE folder + player name + "_RandomList.dat".
+// SAVE folder + player name + "_RandomList.dat". Throws TopicFileError when
+// that is not a plain file name (an empty name, or one holding '/', '\\' or
+// control bytes), so that no list is ever written outside the folder.
 std::filesystem::path randomListFileName(const std::filesystem::path& saveFolder,
                                          std::string_view playerName);
 
 // All lines of a text file (CR LF, LF or lone CR line ends; a final line end
 // does not add an empty line). Throws TopicFileError when it cannot be read.
 std::vector<std::string> readRandomList(const std::filesystem::path& file);
+// The same from the file's text.
+std::vector<std::string> parseRandomList(std::string_view text);
 
-// Writes the lines, each ended by CR LF, atomically. Throws TopicFileError.
+// Writes the lines, each ended by CR LF, atomically; `file` must be a plain
+// file path (isPlainFilePath). Throws TopicFileError.
 void writeRandomList(const std::filesystem::path& file, std::span<const std::string> lines);
 
 }  // namespace sagerun

@@ -1,19 +1,21 @@
 #include "WordListClass.hpp"
 
+#include "MessageText.hpp"
+
 namespace sagerun {
 
 TWordList::TWordList(RandomSource& random) : random_(random) {}
 
 void TWordList::LoadTopic(const std::filesystem::path& fileName) {
     std::string name = fileName.filename().string();
-    if (!isValidTopicName(name))
-        throw TopicFileError(fileName, "Cannot open the topic file \"" + fileName.string() +
-                                           "\" (not a valid topic file name)");
+    if (!isPlainFilePath(fileName))
+        throw TopicFileError(fileName, "Cannot open the topic file " + quotedPath(fileName) +
+                                           " (not a plain file name inside its folder)");
     std::filesystem::path folder = fileName.parent_path();
     auto found = findFileNoCase(folder.empty() ? "." : folder, name);
     if (!found)
-        throw TopicFileError(fileName, "Cannot open the topic file \"" + fileName.string() +
-                                           "\" (no such regular file)");
+        throw TopicFileError(fileName, "Cannot open the topic file " + quotedPath(fileName) +
+                                           " (no such regular file)");
     std::filesystem::path real = folder / found->filename();
     TWordEntries entries = readTopicFile(real);  // throws; nothing changed yet
     std::filesystem::path marks = usageMarksFile(real);
@@ -122,8 +124,8 @@ RandomTopicDraw TWordList::DrawRandomTopic(const std::filesystem::path& saveFold
         listFile = findFileNoCase(saveFolder, std::string(playerName) + std::string(kRandomListSuffix));
     if (!listFile) listFile = findFileNoCase(saveFolder, kRandomAllListFileName);
     if (!listFile) {
-        warning_ = "Cannot open the random topic list \"" +
-                   (saveFolder / std::string(kRandomAllListFileName)).string() + "\"";
+        warning_ = "Cannot open the random topic list " +
+                   quotedPath(saveFolder / std::string(kRandomAllListFileName));
         return draw;
     }
     std::vector<std::string> lines;

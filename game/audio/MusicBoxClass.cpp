@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <ostream>
-#include <streambuf>
+#include <system_error>
 #include <vector>
 
+#include "MessageText.hpp"
 #include "audio/AudioDevice.hpp"
+#include "audio/TrackModule.hpp"
 
 namespace sagerun {
 
@@ -34,18 +33,6 @@ const char* const kFiles[TMusicBox::kTrackCount + 1] = {
     "Victory.mo3",
 };
 
-// libopenmpt's own chatter about a file is not wanted on the console.
-class NullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-
-std::ostream& QuietLog() {
-    static NullBuffer buffer;
-    static std::ostream stream(&buffer);
-    return stream;
-}
-
 // A short ramp over the first frames after a track switch, so the old track
 // does not stop with a click.
 constexpr int kSwitchFadeFrames = 512;
@@ -55,8 +42,6 @@ constexpr int kSwitchFadeFrames = 512;
 const char* TMusicBox::TrackFileName(int track) {
     return track >= 1 && track <= kTrackCount ? kFiles[track] : "";
 }
-
-void TMusicBox::ModuleDeleter::operator()(openmpt::module* m) const { delete m; }
 
 bool TMusicBox::PlaysOnce(int track) { return track == mtGameOver || track == mtScoring; }
 
@@ -79,21 +64,16 @@ void TMusicBox::LoadTracks() {
     std::array<Track, kTrackCount + 1> fresh{};
     for (int n = 1; n <= kTrackCount; ++n) {
         const auto file = path_ / kFiles[n];
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "sagerun: music track %s is missing\n", file.string().c_str());
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
             continue;
         }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         try {
-            std::unique_ptr<openmpt::module, ModuleDeleter> mod(new openmpt::module(bytes, QuietLog()));
-            mod->set_repeat_count(PlaysOnce(n) ? 0 : -1);
-            mod->set_render_param(openmpt::module::RENDER_MASTERGAIN_MILLIBEL, kMasterGainMillibel);
-            fresh[n].title = mod->get_metadata("title");
-            fresh[n].duration = mod->get_duration_seconds();
-            fresh[n].module = std::move(mod);
+            fresh[n] = OpenTrackModule(ReadTrackFile(file), PlaysOnce(n), kMasterGainMillibel);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", file.string().c_str(), e.what());
+            std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", quotedPath(file).c_str(),
+                         escapeBytes(e.what()).c_str());
         }
     }
     {

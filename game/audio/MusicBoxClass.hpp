@@ -19,10 +19,7 @@
 #include <vector>
 
 #include "audio/MusicPlayer.hpp"
-
-namespace openmpt {
-class module;
-}
+#include "audio/TrackModule.hpp"
 
 namespace sagerun {
 
@@ -90,14 +87,7 @@ public:
     int OutputChannels() const { return channels_; }
 
 private:
-    struct ModuleDeleter {
-        void operator()(openmpt::module* m) const;
-    };
-    struct Track {
-        std::unique_ptr<openmpt::module, ModuleDeleter> module;
-        std::string title;
-        double duration = 0.0;
-    };
+    using Track = TrackModule;
 
     void LoadTracks();
     void EnsureHook();

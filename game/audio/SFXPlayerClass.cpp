@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "MessageText.hpp"
+#include "WaveCheck.hpp"
 #include "audio/AudioDevice.hpp"
 
 namespace sagerun {
@@ -41,13 +43,23 @@ void TSFXPlayer::LoadFromItems(const std::vector<SoundItemData>& items, const st
         item.Name = data.name;
         item.Looped = data.loop;
         item.MaxPlayingCount = std::max(0, data.maxPlayingCount);
+        // The sizes inside the sound are checked against the item before the
+        // mixer believes them, with or without a device.
+        try {
+            checkWave(data.wav);
+        } catch (const WaveError& e) {
+            Clear();
+            throw CatalogueError(label + ": sound '" + escapeBytes(data.name) + "' is damaged (" +
+                                 e.what() + ")");
+        }
         if (Audible()) {
             SDL_RWops* rw = SDL_RWFromConstMem(data.wav.data(), int(data.wav.size()));
             item.Wave = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
             if (!item.Wave) {
-                std::string why = Mix_GetError();
+                std::string why = escapeBytes(Mix_GetError());
                 Clear();
-                throw CatalogueError(label + ": sound '" + data.name + "' does not decode: " + why);
+                throw CatalogueError(label + ": sound '" + escapeBytes(data.name) +
+                                     "' does not decode: " + why);
             }
         }
         byName_[foldName(item.Name)] = items_.size();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "FileRead.hpp"
 #include "gfx/Picture.hpp"
 
 namespace sagerun {
@@ -40,7 +41,8 @@ TTF_Font* BackSurface::OpenFont(const CanvasFont& f) {
     else
         file += "Regular";
     const auto path = (fontFolder_ / (file + ".ttf")).string();
-    TTF_Font* font = TTF_OpenFontDPI(path.c_str(), f.size, 96, 96);
+    // The font library opens the file itself: never hand it a FIFO or a device.
+    TTF_Font* font = isRegularFile(path) ? TTF_OpenFontDPI(path.c_str(), f.size, 96, 96) : nullptr;
     if (!font) throw std::runtime_error("Cannot open font " + path);
     fonts_[key] = font;
     return font;

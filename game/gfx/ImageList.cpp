@@ -1,10 +1,10 @@
 #include "gfx/ImageList.hpp"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 
 #include "CatalogueFile.hpp"
+#include "MessageText.hpp"
+#include "gfx/PictureDecode.hpp"
 
 namespace sagerun {
 
@@ -31,18 +31,24 @@ namespace {
 // Pixels with alpha below 128, or of exactly the key colour, become the key;
 // every other pixel is opaque.
 SDL_Surface* ConvertItem(const ImageItemData& data, const std::string& label, Uint32& key) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data.png.data(), int(data.png.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded)
-        throw CatalogueError(label + ": undecodable picture in item '" + data.name + "'");
-    if (decoded->w > 4096 || decoded->h > 4096) {
-        SDL_FreeSurface(decoded);
-        throw CatalogueError(label + ": picture of item '" + data.name + "' is too large");
+    SDL_Surface* decoded = nullptr;
+    try {
+        // Every item is a PNG; its chunks are walked before the decoder sees it.
+        decoded = DecodePicture(data.png, PictureKinds::PngOnly);
+    } catch (const PictureError& e) {
+        throw CatalogueError(label + ": damaged picture in item '" + escapeBytes(data.name) +
+                             "' (" + e.what() + ")");
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 32,
-                                                      SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* out = argb ? SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 32,
+                                                             SDL_PIXELFORMAT_XRGB8888)
+                            : nullptr;
+    if (!out) {
+        SDL_FreeSurface(argb);
+        throw CatalogueError(label + ": no memory for the picture of item '" +
+                             escapeBytes(data.name) + "'");
+    }
     key = SDL_MapRGB(out->format, data.keyR, data.keyG, data.keyB) & 0x00FFFFFF;
     const Uint32 keyArgb = (Uint32(data.keyR) << 16) | (Uint32(data.keyG) << 8) | data.keyB;
     for (int y = 0; y < argb->h; ++y) {
@@ -81,7 +87,7 @@ void ImageList::LoadFromItems(std::vector<ImageItemData> items, const std::strin
             item->Picture = ConvertItem(data, label, item->Key);
             if (item->FrameWidth() > item->Picture->w || item->FrameHeight() > item->Picture->h) {
                 SDL_FreeSurface(item->Picture);
-                throw CatalogueError(label + ": frame of item '" + data.name +
+                throw CatalogueError(label + ": frame of item '" + escapeBytes(data.name) +
                                      "' is larger than its picture");
             }
             index[foldName(item->Name)] = item.get();

@@ -1,15 +1,17 @@
 #include "gfx/Picture.hpp"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
-#include <system_error>
+
+#include "FileRead.hpp"
+#include "MessageText.hpp"
+#include "gfx/PictureDecode.hpp"
 
 namespace sagerun {
 
 namespace {
-constexpr int kMaxSide = 4096;
-}
+// A 4096 x 4096 JPEG of noise is about 20 MB; no picture of the game comes close.
+constexpr std::size_t kMaxPictureFile = 32u * 1024 * 1024;
+}  // namespace
 
 Picture::~Picture() { Clear(); }
 
@@ -20,27 +22,40 @@ void Picture::Clear() {
 }
 
 void Picture::LoadFromFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        throw std::runtime_error("Cannot open file \"" + file.string() + "\". No such file.");
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) throw std::runtime_error("Cannot open file \"" + file.string() + "\".");
-    // The ".dat" pictures are JPEG files under another extension: the decoder
-    // goes by the content, not by the name.
-    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-    if (!decoded)
-        throw std::runtime_error("Picture \"" + file.string() + "\" is damaged: " + IMG_GetError());
-    if (decoded->w > kMaxSide || decoded->h > kMaxSide) {
-        SDL_FreeSurface(decoded);
-        throw std::runtime_error("Picture \"" + file.string() + "\" is too large.");
+    // Throws FileError (a runtime_error) naming the file.
+    const auto bytes = readRegularFile(file, {.maxBytes = kMaxPictureFile, .kind = "picture"});
+    SDL_Surface* decoded = nullptr;
+    try {
+        // The ".dat" pictures are JPEG files under another extension: the
+        // format is told by the content, not by the name.
+        decoded = DecodePicture(bytes, PictureKinds::PngOrJpeg);
+    } catch (const PictureError& e) {
+        throw std::runtime_error("Picture " + quotedPath(file) + " is damaged (" + e.what() + ").");
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_XRGB8888, 0);
     SDL_FreeSurface(decoded);
-    if (!converted) throw std::runtime_error("Picture \"" + file.string() + "\": " + SDL_GetError());
+    if (!converted)
+        throw std::runtime_error("Picture " + quotedPath(file) + ": " + SDL_GetError());
     SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
     Clear();
     surface_ = converted;
     fileName_ = file.filename().string();
+}
+
+std::string Picture::LoadOrBlank(const std::filesystem::path& file, int width, int height) {
+    try {
+        LoadFromFile(file);
+        told_.erase(file);
+        return {};
+    } catch (const std::exception& e) {
+        Clear();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (surface_) {
+            SDL_FillRect(surface_, nullptr, 0);
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        }
+        return told_.insert(file).second ? e.what() : std::string();
+    }
 }
 
 }  // namespace sagerun

@@ -1,11 +1,12 @@
 #include "shell/AdsLinkClass.hpp"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <string>
 
+#include "FileRead.hpp"
+#include "MessageText.hpp"
 #include "gfx/BackSurface.hpp"
+#include "gfx/PictureDecode.hpp"
 #include "widgets/MouseCursor.hpp"
 
 namespace sagerun {
@@ -13,17 +14,20 @@ namespace sagerun {
 namespace {
 
 constexpr int kMaxLogoSide = 2048;
+constexpr std::size_t kMaxLogoFile = 8u * 1024 * 1024;
 
+// A logo is a PNG (or a JPEG); nothing else is decoded.
 SDL_Surface* LoadLogo(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) throw std::runtime_error("Cannot load the picture " + file.string());
-    if (loaded->w > kMaxLogoSide || loaded->h > kMaxLogoSide) {
-        SDL_FreeSurface(loaded);
-        throw std::runtime_error("The picture " + file.string() + " is too large");
+    const auto bytes = readRegularFile(file, {.maxBytes = kMaxLogoFile, .kind = "picture"});
+    SDL_Surface* loaded = nullptr;
+    try {
+        loaded = DecodePicture(bytes, PictureKinds::PngOrJpeg, kMaxLogoSide);
+    } catch (const PictureError& e) {
+        throw std::runtime_error("Cannot load the picture " + quotedPath(file) + " (" + e.what() + ")");
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!argb) throw std::runtime_error("Cannot convert the picture " + file.string());
+    if (!argb) throw std::runtime_error("Cannot convert the picture " + quotedPath(file));
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
     return argb;
 }

@@ -7,8 +7,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "FileRead.hpp"
 
 extern char** environ;
 
@@ -72,16 +73,12 @@ std::optional<std::string> ParseInternetShortcut(const std::string& text) {
 }
 
 std::optional<std::string> ReadInternetShortcut(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxShortcutSize) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(size, '\0');
-    in.read(text.data(), std::streamsize(size));
-    text.resize(std::size_t(in.gcount()));
-    return ParseInternetShortcut(text);
+    try {
+        const auto bytes = readRegularFile(file, {.maxBytes = kMaxShortcutSize});
+        return ParseInternetShortcut(std::string(bytes.begin(), bytes.end()));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 bool IsPlainExecutable(const std::filesystem::path& file) {

@@ -17,7 +17,9 @@ public:
 class Display;
 
 // Real boxes on the desktop; the game leaves full screen first so the box is
-// never hidden behind the game.
+// never hidden behind the game. Every error is also written to standard error
+// (escaped). Without a desktop (SDL's dummy or offscreen video) no box is
+// shown and a confirmation is answered Cancel.
 class SdlMessageBoxes : public MessageBoxes {
 public:
     explicit SdlMessageBoxes(Display* display) : display_(display) {}

@@ -10,8 +10,12 @@ std::filesystem::path TFormMain::DataFile(const std::string& name) const {
     return Folders.data / name;
 }
 
+// A scene's background that cannot be loaded is told once; the scene still
+// changes and is drawn on black.
 void TFormMain::LoadBackground(const std::string& name) {
-    BackgroundPicture->LoadFromFile(DataFile(name));
+    const std::string fault =
+        BackgroundPicture->LoadOrBlank(DataFile(name), kSurfaceWidth, kSurfaceHeight);
+    if (!fault.empty()) Host.Messages->ShowError(fault);
 }
 void TFormMain::LoadSplash(const std::string& name) {
     BackgroundPicture->LoadFromFile(Folders.fsData / name);

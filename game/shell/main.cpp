@@ -1,13 +1,19 @@
 // Sagerun: the program entry. Opens the window, starts the main form and runs
 // the message loop with the idle-driven frame timer (at most one frame every
 // 33 ms, none while the game is not the active application).
+//
+// SAGERUN_EXIT_AT_MENU (any value) makes the game print "sagerun: menu
+// reached" and end once the first frame of the main menu is drawn; tests use
+// it to see that a game folder starts.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "GamePaths.hpp"
 #include "RandomSource.hpp"
@@ -20,6 +26,62 @@
 
 using namespace sagerun;
 
+namespace {
+
+// Start-up and the message loop; returns the exit status. Throws when the
+// game cannot start.
+int RunGame(Display& display, MessageBoxes& messages) {
+    // Without a sound device the game plays silently.
+    AudioDevice audio;
+    if (!audio.Open()) std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
+    const GameFolders folders = gameFolders(executableFolder());
+    TMusicBox music(audio, folders.music);
+    RandomSource random;
+    LoopState loop;
+    FormHost host;
+    host.Messages = &messages;
+    host.Music = &music;
+    host.Random = &random;
+    host.Screen = &display;
+    host.RequestClose = [&loop] { loop.Quit = true; };
+    host.Audio = &audio;
+    TFormMain form(folders.game, host);
+    form.FormCreate();
+
+    const bool exitAtMenu = std::getenv("SAGERUN_EXIT_AT_MENU") != nullptr;
+    SDL_StartTextInput();
+    Uint64 lastFrame = SDL_GetTicks64(), lastTimers = lastFrame;
+    while (!loop.Quit) {
+        const Uint64 now = SDL_GetTicks64();
+        form.AdvanceTimers(int(now - lastTimers));
+        lastTimers = now;
+        SDL_Event event;
+        if (loop.Active) {
+            const Uint64 due = lastFrame + 33;
+            const int wait = now >= due ? 0 : int(due - now);
+            if (SDL_WaitEventTimeout(&event, wait)) {
+                RouteEvent(event, form, &display, loop);
+                while (!loop.Quit && SDL_PollEvent(&event)) RouteEvent(event, form, &display, loop);
+            }
+            if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
+                lastFrame = SDL_GetTicks64();
+                form.DXTimer1Timer();
+                if (exitAtMenu && form.GameScene.Value() == gsMenu) {
+                    std::printf("sagerun: menu reached\n");
+                    std::fflush(stdout);
+                    loop.Quit = true;
+                }
+            }
+        } else if (SDL_WaitEventTimeout(&event, 100)) {
+            RouteEvent(event, form, &display, loop);
+            lastFrame = SDL_GetTicks64();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "sagerun: cannot start SDL: %s\n", SDL_GetError());
@@ -29,56 +91,21 @@ int main(int, char**) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     TTF_Init();
 
+    // The window outlives the game, so that a start-up error is shown over it
+    // before the program ends.
     SdlMessageBoxes messages(nullptr);
+    std::unique_ptr<Display> display;
     int exitCode = 0;
     try {
-        Display display;
-        messages.SetDisplay(&display);
-        // Without a sound device the game plays silently.
-        AudioDevice audio;
-        if (!audio.Open())
-            std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
-        const GameFolders folders = gameFolders(executableFolder());
-        TMusicBox music(audio, folders.music);
-        RandomSource random;
-        LoopState loop;
-        FormHost host;
-        host.Messages = &messages;
-        host.Music = &music;
-        host.Random = &random;
-        host.Screen = &display;
-        host.RequestClose = [&loop] { loop.Quit = true; };
-        host.Audio = &audio;
-        TFormMain form(folders.game, host);
-        form.FormCreate();
-
-        SDL_StartTextInput();
-        Uint64 lastFrame = SDL_GetTicks64(), lastTimers = lastFrame;
-        while (!loop.Quit) {
-            const Uint64 now = SDL_GetTicks64();
-            form.AdvanceTimers(int(now - lastTimers));
-            lastTimers = now;
-            SDL_Event event;
-            if (loop.Active) {
-                const Uint64 due = lastFrame + 33;
-                const int wait = now >= due ? 0 : int(due - now);
-                if (SDL_WaitEventTimeout(&event, wait)) {
-                    RouteEvent(event, form, &display, loop);
-                    while (!loop.Quit && SDL_PollEvent(&event)) RouteEvent(event, form, &display, loop);
-                }
-                if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
-                    lastFrame = SDL_GetTicks64();
-                    form.DXTimer1Timer();
-                }
-            } else if (SDL_WaitEventTimeout(&event, 100)) {
-                RouteEvent(event, form, &display, loop);
-                lastFrame = SDL_GetTicks64();
-            }
-        }
+        display = std::make_unique<Display>();
+        messages.SetDisplay(display.get());
+        exitCode = RunGame(*display, messages);
     } catch (const std::exception& e) {
         messages.ShowError(e.what());
         exitCode = 1;
     }
+    messages.SetDisplay(nullptr);
+    display.reset();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -124,16 +124,25 @@ TEST(SceneChange, HallOfFameKeepsTheVictoryMusicAfterACareer) {
     EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
 }
 
-TEST(SceneChange, MissingPictureEndsTheHandlerAndTheGameGoesOn) {
+TEST(SceneChange, MissingBackgroundIsToldOnceAndTheSceneStillChanges) {
     HarnessOptions o;
     o.Prepare = [](const fs::path& f) { fs::remove(f / "DATA" / "GameOver.dat"); };
     GameHarness game(o);
+    game.Step();
+    ASSERT_NE(game.PixelAt(2, 2), 0u);  // the menu picture
     game.Form().Guarded([&] { game.Form().GameScene.SetValue(gsGameOver); });
     ASSERT_EQ(game.Messages().Errors.size(), 1u);
     EXPECT_NE(game.Messages().Errors[0].find("GameOver.dat"), std::string::npos);
-    EXPECT_EQ(game.Scene(), gsMenu);
+    // The whole scene change ran: the scene and its music.
+    EXPECT_EQ(game.Scene(), gsGameOver);
+    EXPECT_EQ(game.Music().CurrentTrack(), mtGameOver);
     game.Step(5);
-    EXPECT_EQ(game.Form().FramesDrawn, 5);
+    EXPECT_EQ(game.Form().FramesDrawn, 6);
+    EXPECT_EQ(game.PixelAt(2, 2), 0u);  // drawn on black, without the picture
+    // Coming back to the scene tells nothing new.
+    game.Form().GameScene.SetValue(gsMenu);
+    game.Form().GameScene.SetValue(gsGameOver);
+    game.Step(5);
     EXPECT_EQ(game.Messages().Errors.size(), 1u);
 }
 

@@ -35,6 +35,20 @@ TEST(Startup, WithoutSplashTheMenuComesAtOnce) {
     EXPECT_TRUE(game.Messages().Errors.empty());
 }
 
+TEST(Startup, WithoutItsPictureTheMenuStillComes) {
+    HarnessOptions o;
+    o.Prepare = [](const fs::path& f) { fs::remove(f / "DATA" / "Menu.dat"); };
+    GameHarness game(o);
+    ASSERT_EQ(game.StartupError(), "");
+    EXPECT_EQ(game.Scene(), gsMenu);
+    EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
+    ASSERT_EQ(game.Messages().Errors.size(), 1u);
+    EXPECT_NE(game.Messages().Errors[0].find("Menu.dat"), std::string::npos);
+    game.Step(3);
+    EXPECT_EQ(game.Form().FramesDrawn, 3);
+    EXPECT_EQ(game.Messages().Errors.size(), 1u);
+}
+
 TEST(Startup, BothSplashPicturesTwoSecondsEach) {
     HarnessOptions o;
     o.Prepare = [](const fs::path& f) {

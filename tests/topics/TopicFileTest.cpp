@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "TestFolder.hpp"
 #include "TopicFile.hpp"
+#include "WordListClass.hpp"
 
 using namespace sagerun;
+using topics_test::listFolder;
 using topics_test::readBytes;
 using topics_test::TestFolder;
 using topics_test::writeBytes;
@@ -234,6 +241,66 @@ TEST(Names, TopicNamesAreKeysNotPaths) {
     }
     for (const char* good : {"70's Songs", "Rocks & Minerals", "US States & Capital Cities", "A.B"})
         EXPECT_TRUE(isValidTopicName(good)) << good;
+}
+
+// Names that climb out of their folder are refused by every reader and
+// writer, and nothing outside is read or written.
+TEST(Paths, NamesThatLeaveTheirFolderAreRefused) {
+    TestFolder dir;
+    const auto game = dir / "game";
+    const auto def = game / "DATA" / "DEFTOPIC", save = game / "SAVE";
+    std::filesystem::create_directories(def);
+    std::filesystem::create_directories(save);
+    TWordEntries entries{};
+    entries[0] = {centreRow("OUTSIDE"), centreRow("WORDS"), false};
+    writeBytes(dir / "outside.lsd", std::string(17500, '\0'));
+    const std::string outsideBefore = readBytes(dir / "outside.lsd");
+    RandomSource random(1);
+    TWordList list(random);
+    const std::vector<std::string> lines = {"A", "B", "C"};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"load ../../../outside.lsd", [&] { list.LoadTopic(def / "../../../outside.lsd"); }},
+        {"load ./../x.lsd", [&] { list.LoadTopic(def / "." / ".." / "x.lsd"); }},
+        {"write ../../../outside.lsd", [&] { writeTopicFile(def / "../../../outside.lsd", entries); }},
+        {"write ../x.lsp", [&] { writeTopicFile(game / "TOPIC" / ".." / "x.lsp", entries); }},
+        {"random list ../x_RandomList.dat",
+         [&] { writeRandomList(save / ".." / "x_RandomList.dat", lines); }},
+        {"player ../../x", [&] { randomListFileName(save, "../../x"); }},
+        {"player sub/x", [&] { randomListFileName(save, "sub/x"); }},
+        {"player with a NUL", [&] { randomListFileName(save, std::string("x\0y", 3)); }},
+        {"no player", [&] { randomListFileName(save, ""); }},
+    };
+    for (const auto& [what, run] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THROW(run(), TopicFileError);
+    }
+    EXPECT_EQ(readBytes(dir / "outside.lsd"), outsideBefore);
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"game", "outside.lsd"}));
+    EXPECT_EQ(listFolder(game), (std::vector<std::string>{"DATA", "SAVE"}));
+    EXPECT_EQ(randomListFileName(save, "JOHN"), save / "JOHN_RandomList.dat");
+    EXPECT_TRUE(isPlainFilePath(def / "70's Songs.lsd"));
+}
+
+TEST(Paths, AFifoIsRefusedWithoutWaitingForAWriter) {
+    TestFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "Pipe.lsd").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "Pipe_RandomList.dat").c_str(), 0600), 0);
+    EXPECT_THROW(readTopicFile(dir / "Pipe.lsd"), TopicFileError);
+    EXPECT_THROW(readRandomList(dir / "Pipe_RandomList.dat"), TopicFileError);
+}
+
+TEST(Paths, MessagesShowNamesEscaped) {
+    TestFolder dir;
+    const std::string name = std::string("Bad\0\x1b[2J", 8) + ".lsd";
+    try {
+        readTopicFile(dir / name);
+        FAIL() << "no error";
+    } catch (const TopicFileError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Bad\\x00\\x1B[2J.lsd"), std::string::npos) << text;
+        EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    }
 }
 
 TEST(Folders, TopicTypesMapToTheirFoldersAndExtensions) {
