@@ -8,8 +8,33 @@
 
 namespace sagerun {
 
-void SdlMessageBoxes::ShowError(const std::string& text) {
-    std::fprintf(stderr, "sagerun: %s\n", text.c_str());
+// The desktop's box does not wrap a long line: it would run off the screen.
+// Lines are broken at spaces before `width` characters; a word longer than a
+// line (a file's path) stays whole.
+std::string WrapForBox(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t lineStart = 0;  // in out
+    std::size_t lastSpace = std::string::npos;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (c == ' ') lastSpace = out.size() - 1;
+        if (out.size() - lineStart > width && lastSpace != std::string::npos) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+
+void SdlMessageBoxes::ShowError(const std::string& raw) {
+    std::fprintf(stderr, "sagerun: %s\n", raw.c_str());
+    const std::string text = WrapForBox(raw);
     SDL_Window* parent = nullptr;
     if (display_) {
         display_->SetFullScreen(false);
@@ -18,7 +43,8 @@ void SdlMessageBoxes::ShowError(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sagerun", text.c_str(), parent);
 }
 
-bool SdlMessageBoxes::Confirm(const std::string& text) {
+bool SdlMessageBoxes::Confirm(const std::string& raw) {
+    const std::string text = WrapForBox(raw);
     SDL_Window* parent = nullptr;
     if (display_) {
         display_->SetFullScreen(false);
