@@ -1,12 +1,14 @@
 #include "records/HallOfFameScreenClass.hpp"
 
 #include "AssetNames.hpp"
+#include "GamePaths.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
 
-THallOfFameScreen::THallOfFameScreen(TFormMain& form) : form_(form) {
+THallOfFameScreen::THallOfFameScreen(TFormMain& form)
+    : form_(form), table_([this] { DrawTable(); }) {
     form.PlaceLink(HOFClickHereLink, img::ClickHereLink, 500, 422);
     form.PlaceLink(HOFNextModeLink, img::HOFNextModeLink, 365, 400);
 
@@ -19,12 +21,40 @@ THallOfFameScreen::THallOfFameScreen(TFormMain& form) : form_(form) {
     HOFNextModeLink.OnClick = [this](TGameLink&) { HallOfFameTable = (HallOfFameTable + 1) % 3; };
 }
 
+std::string THallOfFameScreen::ReadFiles() {
+    const auto& game = form_.Folders.game;
+    HighScores.CareerModeFileName = writablePath(game, "Career.hsd");
+    HighScores.SinglePlayerModeFileName = writablePath(game, "1Player.hsd");
+    HighScores.VsCompModeFileName = writablePath(game, "VsComp.hsd");
+    return HighScores.LoadTables().Message;
+}
+
+std::string THallOfFameScreen::Closing() {
+    return HighScores.SaveTables().Message;
+}
+
+// Each row twice, white and then dark brown one pixel down and right: the
+// brown lettering with a light rim above and to the left.
+void THallOfFameScreen::DrawTable() {
+    BackSurface& canvas = *form_.DXDraw1;
+    DrawFrame(canvas.Surface(), form_.DXImageList1.FindImage(img::HOFTitles), 212, 135,
+              HallOfFameTable);
+    for (int k = 1; k <= kHallOfFameEntries; ++k) {
+        const std::string row = HighScores.RowText(HallOfFameTable, k);
+        canvas.Font = CanvasFont{"Arial", 9, fsBold | fsItalic, {255, 255, 255, 255}};
+        canvas.TextOut(219, 150 + 24 * k, row);
+        canvas.Font.colour = SDL_Color{23, 12, 0, 255};
+        canvas.TextOut(220, 151 + 24 * k, row);
+    }
+    canvas.ReleaseCanvas();
+}
+
 void THallOfFameScreen::DescribeScreens(TScreenTable& screens) {
     TScreen& hall = screens.Describe(gsHallOfFame);
     hall.Background = [] { return std::string("HallOfFame.dat"); };
     hall.Music = [this] { return HallOfFameCaller == 1 ? int(mkMenu) : kMusicUnchanged; };
     hall.DrawsBackground = true;
-    hall.Objects = {&HOFClickHereLink, &HOFNextModeLink};
+    hall.Objects = {&table_, &HOFClickHereLink, &HOFNextModeLink};
     hall.EscapeLink = &HOFClickHereLink;
 }
 

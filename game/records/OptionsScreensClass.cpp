@@ -1,6 +1,8 @@
 #include "records/OptionsScreensClass.hpp"
 
 #include "AssetNames.hpp"
+#include "GamePaths.hpp"
+#include "audio/SFXPlayerClass.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/PauseScreensClass.hpp"
 #include "shell/UMain.hpp"
@@ -34,6 +36,13 @@ TOptionsScreens::TOptionsScreens(TFormMain& form) : form_(form) {
         }
         box.Width += b.labelWidth;
     }
+    for (TAudioScroll* scroll : {&MusicScroll, &SoundScroll}) {
+        scroll->SetStage(form.Stage);
+        scroll->ImageName = img::AudioScroll;
+        scroll->Left = 310;
+    }
+    MusicScroll.Top = 175;
+    SoundScroll.Top = 140;
 
     form.Area<TMenuScreens>().OptionsLink.OnClick = [this](TGameLink&) { OpenOptions(false); };
     form.Area<TPauseScreens>().GameMenuOptionsLink.OnClick = [this](TGameLink&) {
@@ -42,22 +51,101 @@ TOptionsScreens::TOptionsScreens(TFormMain& form) : form_(form) {
     OptionsDoneLink.OnClick = [this](TGameLink&) { OptionsDone(); };
     CreditsLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsCredits); };
     CreditsDoneLink.OnClick = [this](TGameLink&) { OptionsDone(); };
+
+    SoundCheckBox.OnClick = [this](TGameCheckBox&) { SoundTicked(); };
+    MusicCheckBox.OnClick = [this](TGameCheckBox&) { MusicTicked(); };
+    FullScreenCheckBox.OnClick = [this](TGameCheckBox&) { FullScreenTicked(); };
+    MusicScroll.OnChange = [this](TAudioScroll&) { MusicVolumeMoved(); };
+    SoundScroll.OnChange = [this](TAudioScroll&) { SoundVolumeMoved(); };
+    MusicUpLink.OnClick = [this](TGameLink&) { MusicScroll.StepUp(); };
+    MusicDownLink.OnClick = [this](TGameLink&) { MusicScroll.StepDown(); };
+    // The sound arrows click after the step, at the new volume.
+    for (TGameLink* arrow : {&SoundUpLink, &SoundDownLink}) arrow->ClickSound.clear();
+    SoundUpLink.OnClick = [this](TGameLink&) {
+        SoundScroll.StepUp();
+        form_.SFXPlayer->PlaySound(snd::Click);
+    };
+    SoundDownLink.OnClick = [this](TGameLink&) {
+        SoundScroll.StepDown();
+        form_.SFXPlayer->PlaySound(snd::Click);
+    };
+}
+
+std::string TOptionsScreens::ReadFiles() {
+    const auto file = writablePath(form_.Folders.game, kOptionsFileName);
+    form_.Options.SaveFilePath = file.parent_path();
+    form_.Options.SaveFileName = file.filename().string();
+    return form_.Options.LoadOptions().Message;
+}
+
+std::string TOptionsScreens::Closing() {
+    return form_.Options.SaveOptions().Message;
 }
 
 void TOptionsScreens::OpenOptions(bool fromPanel) {
-    SoundCheckBox.Checked = form_.Options.Sound;
-    MusicCheckBox.Checked = form_.Options.Music;
-    FullScreenCheckBox.Checked = form_.Options.FullScreen;
+    const TGameOptions& o = form_.Options;
+    SoundCheckBox.Checked = o.Sound;
+    MusicCheckBox.Checked = o.Music;
+    FullScreenCheckBox.Checked = o.FullScreen;
+    SoundScroll.SetPosition(o.SFXVolume);
+    MusicScroll.SetPosition(o.MusicVolume);
     OptionsFromPanel = fromPanel;
     form_.GameScene.SetValue(gsOptions);
 }
 
-// Back to the main menu, or to the round the panel menu was opened from.
+void TOptionsScreens::SoundTicked() {
+    form_.Options.Sound = SoundCheckBox.Checked;
+    form_.SFXPlayer->Mute = !form_.Options.Sound;
+    form_.KeepOptions();
+}
+
+// Music on again plays what belongs under the options: the menu's track; a
+// round's stays paused until the round goes on (OptionsDone).
+void TOptionsScreens::MusicTicked() {
+    form_.Options.Music = MusicCheckBox.Checked;
+    MusicPlayer& music = form_.Music();
+    music.SetMute(!form_.Options.Music);
+    if (form_.Options.Music) {
+        if (OptionsFromPanel)
+            music.PauseMusic();
+        else
+            music.PlayTrack(mkMenu);
+    }
+    form_.KeepOptions();
+}
+
+void TOptionsScreens::FullScreenTicked() {
+    form_.Options.FullScreen = FullScreenCheckBox.Checked;
+    form_.SetFullScreen(form_.Options.FullScreen);
+    form_.KeepOptions();
+}
+
+void TOptionsScreens::MusicVolumeMoved() {
+    form_.Music().SetVolume(MusicScroll.Volume());
+    if (form_.Options.MusicVolume == MusicScroll.Position()) return;
+    form_.Options.MusicVolume = MusicScroll.Position();
+    form_.KeepOptions();
+}
+
+void TOptionsScreens::SoundVolumeMoved() {
+    form_.SFXPlayer->Volume = SoundScroll.Volume();
+    if (form_.Options.SFXVolume == SoundScroll.Position()) return;
+    form_.Options.SFXVolume = SoundScroll.Position();
+    form_.KeepOptions();
+}
+
+// Back to the main menu, or to the round the panel menu was opened from,
+// whose track plays when the music is on (it may have been off all round).
 void TOptionsScreens::OptionsDone() {
-    if (OptionsFromPanel)
-        form_.PanelBack();
-    else
+    if (!OptionsFromPanel) {
         form_.GameScene.SetValue(gsMenu);
+        return;
+    }
+    form_.PanelBack();
+    const int kind = form_.Rules().RoundMusic(*form_.Round);
+    if (!form_.Options.Music || kind == kMusicUnchanged) return;
+    form_.Music().StartTrack(TrackOfKind(kind));
+    if (form_.Round->Paused) form_.Music().PauseMusic();
 }
 
 void TOptionsScreens::DescribeScreens(TScreenTable& screens) {
@@ -72,9 +160,9 @@ void TOptionsScreens::DescribeScreens(TScreenTable& screens) {
     options.Panel = [] { return std::string("Options.dat"); };
     options.Beneath = beneath;
     options.PanelAt = SDL_Point{166, 91};
-    options.Objects = {&SoundCheckBox,   &MusicCheckBox, &FullScreenCheckBox,
-                       &OptionsDoneLink, &CreditsLink,   &MusicUpLink,
-                       &MusicDownLink,   &SoundUpLink,   &SoundDownLink};
+    options.Objects = {&SoundCheckBox, &MusicCheckBox, &FullScreenCheckBox, &OptionsDoneLink,
+                       &CreditsLink,   &MusicUpLink,   &MusicDownLink,      &MusicScroll,
+                       &SoundUpLink,   &SoundDownLink, &SoundScroll};
     options.EscapeLink = &OptionsDoneLink;
 
     TScreen& credits = screens.Describe(gsCredits);

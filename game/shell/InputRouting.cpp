@@ -38,7 +38,11 @@ void TFormMain::DXDraw1MouseUp(int button, int x, int y) {
 
 void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
     if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) ToggleFullScreen();
-    Options.FullScreen = IsFullScreen();
+    // The full-screen option follows the display; a change is kept at once.
+    if (Options.FullScreen != IsFullScreen()) {
+        Options.FullScreen = IsFullScreen();
+        KeepOptions();
+    }
     const TScreen& screen = Screens[GameScene.Value()];
     if (screen.KeyDown) {
         const auto handler = screen.KeyDown;

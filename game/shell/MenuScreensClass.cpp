@@ -31,10 +31,8 @@ TMenuScreens::TMenuScreens(TFormMain& form)
     form.PlaceLink(Menu2BackLink, img::Menu2BackLink, 370, 444);
     form.PlaceLink(QuitProgOKLink, img::GameQuitOKLink, 307, 388);
     form.PlaceLink(QuitProgCancelLink, img::GameQuitCancelLink, 426, 388);
-    // Until the areas behind them take them, the links into the career and
-    // the player list show that they are not open yet.
+    // Until the career takes it, its link shows that it is not open yet.
     RowdysCareerLink.Enabled = false;
-    ChangePlayerLink.Enabled = false;
 
     GameTitle = std::make_unique<TGameTitle>(*form.Host.Random);
     GameTitle->SetStage(form.Stage);

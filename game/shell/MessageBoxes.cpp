@@ -10,6 +10,30 @@
 
 namespace sagerun {
 
+// The desktop's box does not wrap a long line: it would run off the screen.
+// Lines are broken at spaces before `width` characters; a word longer than a
+// line (a file's path) stays whole.
+std::string WrapForBox(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t lineStart = 0;  // in out
+    std::size_t lastSpace = std::string::npos;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        if (c == ' ') lastSpace = out.size() - 1;
+        if (out.size() - lineStart > width && lastSpace != std::string::npos) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // Without a desktop (SDL's dummy or offscreen video) there is nobody to
@@ -33,13 +57,14 @@ void SdlMessageBoxes::ShowError(const std::string& text) {
     std::fprintf(stderr, "sagerun: %s\n", shown.c_str());
     SDL_Window* parent = ParentWindow(display_);
     if (Headless()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sagerun", shown.c_str(), parent);
+    const std::string wrapped = WrapForBox(shown);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sagerun", wrapped.c_str(), parent);
 }
 
 bool SdlMessageBoxes::Confirm(const std::string& text) {
     SDL_Window* parent = ParentWindow(display_);
     if (Headless()) return false;
-    const std::string shown = escapeBytes(text);
+    const std::string shown = WrapForBox(escapeBytes(text));
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},

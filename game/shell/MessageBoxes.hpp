@@ -2,6 +2,7 @@
 // The standard message and confirmation boxes. The game asks through this
 // interface, so tests can answer and read what was shown.
 
+#include <cstddef>
 #include <string>
 
 namespace sagerun {
@@ -15,6 +16,10 @@ public:
 };
 
 class Display;
+
+// The text broken into lines of at most `width` characters at its spaces (a
+// longer word keeps its own line); the lines it had stay.
+std::string WrapForBox(const std::string& text, std::size_t width = 64);
 
 // Real boxes on the desktop; the game leaves full screen first so the box is
 // never hidden behind the game. Every error is also written to standard error

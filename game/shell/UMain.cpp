@@ -11,6 +11,7 @@
 #include "records/HallOfFameScreenClass.hpp"
 #include "records/OptionsScreensClass.hpp"
 #include "records/PlayerScreensClass.hpp"
+#include "records/RecordNoteBox.hpp"
 #include "round/RoundScreensClass.hpp"
 #include "scenery/LocationChooserClass.hpp"
 #include "shell/Display.hpp"
@@ -59,8 +60,22 @@ void TFormMain::FormCreate() {
 
     CreateGameObjects();
     InitGameState();
+    ReadAreaFiles();
     ApplyOptions();
     StartSplash();
+}
+
+// Every area reads its files; whatever they have to say (a damaged file set
+// aside, a folder that cannot be written) comes in one message box.
+void TFormMain::ReadAreaFiles() {
+    std::string told;
+    for (const auto& area : areas_) {
+        const std::string text = area->ReadFiles();
+        if (text.empty()) continue;
+        if (!told.empty()) told += "\n\n";
+        told += text;
+    }
+    if (!told.empty()) Host.Messages->ShowError(told);
 }
 
 // The state every area starts the game with.
@@ -106,8 +121,10 @@ void TFormMain::CreateGameObjects() {
     FullScreenDelayer.DXTimerInterval = DXTimerInterval;
     FullScreenDelayer.OnTrigger = [this](TDelayer& d) {
         SetFullScreen(true);
-        Options.FullScreen = true;
         d.Stop();
+        if (Options.FullScreen) return;
+        Options.FullScreen = true;
+        KeepOptions();
     };
 
     Round = std::make_unique<TRound>(Stage, *Host.Random, Folders, *this);
@@ -150,6 +167,10 @@ void TFormMain::ApplyOptions() {
     Host.Music->SetMute(!Options.Music);
     Host.Music->SetVolume(int(std::lrint(Options.MusicVolume * 100.0 / 7)));
     SetFullScreen(Options.FullScreen);
+}
+
+void TFormMain::KeepOptions() {
+    ShowNote(*Host.Messages, Options.SaveOptions());
 }
 
 void TFormMain::StartSplash() {
@@ -266,7 +287,13 @@ bool TFormMain::FormCloseQuery() {
     return true;
 }
 
-void TFormMain::FormClose() {}
+// Every area writes what it keeps once more. Nobody may be there to read a
+// message box (a logout, SIGTERM), so a failure goes to the error stream.
+void TFormMain::FormClose() {
+    for (const auto& area : areas_)
+        if (const std::string failed = area->Closing(); !failed.empty())
+            std::fprintf(stderr, "sagerun: %s\n", failed.c_str());
+}
 
 void TFormMain::CloseGame() {
     if (!FormCloseQuery()) return;

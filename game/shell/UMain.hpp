@@ -95,6 +95,8 @@ class TFormMain : public TRoundHost {
 
     // Makes sound, music, volumes and the display mode follow Options.
     void ApplyOptions();
+    // Writes the options now, after a change; a failure is shown.
+    void KeepOptions();
 
     // Display modes.
     void ToggleFullScreen();
@@ -198,6 +200,7 @@ class TFormMain : public TRoundHost {
    private:
     void InitGameState();
     void CreateGameObjects();
+    void ReadAreaFiles();
     void StartSplash();
     void Timer1Timer(TTimer& sender);
     std::filesystem::path DataFile(const std::string& name) const;

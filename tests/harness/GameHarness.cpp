@@ -3,13 +3,17 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 
 #include "TopicFile.hpp"
+#include "records/GameOptionsClass.hpp"
+#include "records/NameListClass.hpp"
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
 
@@ -34,6 +38,30 @@ void CopyTree(const fs::path& from, const fs::path& to) {
             else
                 fs::copy_file(entry.path(), target);
         }
+    }
+}
+
+template <std::size_t N>
+void WriteFile(const fs::path& file, const std::array<std::uint8_t, N>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(N));
+}
+
+// What a game played from the build's folder has written there (players,
+// options, hall of fame, saves) stays out of the tests' folders.
+void ForgetPlayedGames(const fs::path& folder) {
+    std::error_code ec;
+    for (const char* file : {"Names.dat", "Options.dat", "Career.hsd", "1Player.hsd", "VsComp.hsd"}) {
+        fs::remove(folder / file, ec);
+        fs::remove(folder / (std::string(file) + ".bad"), ec);
+    }
+    for (const auto& entry : fs::directory_iterator(folder / "SAVE", ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto endsWith = [&name](std::string_view end) {
+            return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith(".sav") || endsWith(".bad") || endsWith(kRandomListSuffix))
+            fs::remove(entry.path(), ec);
     }
 }
 
@@ -74,9 +102,26 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
         std::error_code ec;
         fs::remove(folder_ / "fsdata" / "splash1.jpg", ec);
         fs::remove(folder_ / "fsdata" / "splash2.jpg", ec);
+        ForgetPlayedGames(folder_);
         if (options_.Prepare) options_.Prepare(folder_);
+        if (options_.Windowed && !fs::exists(folder_ / "Options.dat", ec)) {
+            TGameOptions windowed;
+            windowed.FullScreen = false;
+            WriteFile(folder_ / "Options.dat", encodeOptions(windowed));
+        }
+        if (!options_.Players.empty() && !fs::exists(folder_ / "Names.dat", ec)) {
+            TNameRecord names;
+            for (std::size_t k = 0; k < options_.Players.size() && k < names.Names.size(); ++k)
+                names.Names[k] = options_.Players[k];
+            WriteFile(folder_ / "Names.dat", encodeNameList(names));
+        }
     }
     display_ = std::make_unique<Display>();
+    MakeForm();
+    if (options_.Boot) Boot();
+}
+
+void GameHarness::MakeForm() {
     FormHost host;
     host.Messages = &messages_;
     host.Music = &music_;
@@ -86,8 +131,16 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)),
     host.Sounds = &sounds_;
     host.OpenURL = [this](const std::string& url) { urls_.push_back(url); };
     form_ = std::make_unique<TFormMain>(folder_, host);
-    if (options_.Windowed) form_->Options.FullScreen = false;
-    if (options_.Boot) Boot();
+}
+
+bool GameHarness::Restart() {
+    form_.reset();
+    messages_ = RecordingMessageBoxes{};
+    music_ = SilentMusicBox{};
+    sounds_.Forget();
+    quit_ = false;
+    MakeForm();
+    return Boot();
 }
 
 GameHarness::~GameHarness() {

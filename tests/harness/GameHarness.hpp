@@ -103,7 +103,12 @@ struct HarnessOptions {
     // Called with the private game folder before the game starts, to add,
     // remove or damage files.
     std::function<void(const std::filesystem::path&)> Prepare;
+    // The game starts in a window: unless the folder already holds one, an
+    // "Options.dat" with full screen off is written before the start.
     bool Windowed = true;
+    // The players of "Names.dat", written before the start unless the folder
+    // already holds one; none: the game's first start (the name entry).
+    std::vector<std::string> Players{"TESTER"};
     bool Boot = true;  // run FormCreate in the constructor
     // Start the game from SourceFolder itself, as a player would (an
     // installed game folder): no private copy, nothing removed or prepared.
@@ -118,6 +123,10 @@ public:
     // Start-up; returns false (and records the message) when the game
     // refuses to start.
     bool Boot();
+    // A new game on the same folder, as a player starts it again after
+    // quitting (or after the game was killed): the form is made anew and
+    // boots; the messages, sounds and music of the first game are forgotten.
+    bool Restart();
 
     TFormMain& Form() { return *form_; }
     TRound& Round() { return *form_->Round; }
@@ -168,6 +177,7 @@ public:
 
 private:
     void Route(const SDL_Event& e);
+    void MakeForm();
 
     HarnessOptions options_;
     std::filesystem::path folder_;

@@ -81,7 +81,11 @@ TEST(InstalledGame, ReachesTheMenuAndWritesOnlyUnderHome) {
         o.InPlace = true;
         GameHarness game(o);
         ASSERT_EQ(game.StartupError(), "");
-        EXPECT_TRUE(game.RunUntilScene(gsMenu));
+        // A first start: the player is named, then the menu.
+        ASSERT_TRUE(game.RunUntilScene(gsAddPlayer));
+        game.Type("pat");
+        game.KeyDown(SDLK_RETURN);
+        EXPECT_EQ(game.Scene(), gsMenu);
         game.Step(10);
         EXPECT_TRUE(game.Messages().Errors.empty());
         // A round picks a phrase of an installed topic and remembers it.
@@ -93,6 +97,8 @@ TEST(InstalledGame, ReachesTheMenuAndWritesOnlyUnderHome) {
     EXPECT_EQ(snapshot(kPrefix), before) << "the installed folder changed";
     EXPECT_TRUE(fs::is_regular_file(home.data() / "SAVE/RandomAllList.dat"));
     EXPECT_TRUE(fs::is_directory(home.data() / "TOPIC"));
+    for (const char* f : {"Names.dat", "Options.dat", "Career.hsd", "1Player.hsd", "VsComp.hsd"})
+        EXPECT_TRUE(fs::is_regular_file(home.data() / f)) << f;
     EXPECT_EQ(fs::file_size(home.data() / "DATA/DEFTOPIC/Countries in Europe.lsd"), kTopicFileSize);
 }
 
@@ -131,4 +137,8 @@ TEST(InstalledGame, TheInstalledProgramRunsAndEndsOnTerminate) {
     EXPECT_EQ(snapshot(kPrefix), before) << "the installed folder changed";
     EXPECT_TRUE(fs::is_directory(home.data() / "SAVE"));
     EXPECT_EQ(fs::directory_iterator(home.home)->path().filename(), ".local");
+    // The options and the tables are kept; nobody was named, so no list.
+    EXPECT_EQ(fs::file_size(home.data() / "Options.dat"), 16u);
+    EXPECT_EQ(fs::file_size(home.data() / "VsComp.hsd"), 2080u);
+    EXPECT_FALSE(fs::exists(home.data() / "Names.dat"));
 }

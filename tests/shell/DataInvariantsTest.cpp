@@ -44,6 +44,7 @@ const ImageNeed kImages[] = {
     {img::PanelRight, 1, 19, 330},
     {img::StandShadow, 6},  // one pattern per place
     {img::HOFTitles, 3},  // career, single player, versus computer
+    {img::GameOverScore, 11},  // digits 0..9 and the dollar sign
     {img::RankAlphabets, 5},  // money ranks 1..5
 };
 
@@ -65,6 +66,7 @@ const PictureNeed kPictures[] = {
     {"GameMenu.dat", 212, 210},       {"QuitConfirm.dat", 306, 135},
     {"QuitConfirmCareer.dat", 306, 135}, {"QuitProgConfirm.dat", 287, 134},
     {"Credits.dat", 346, 460},        {"Options.dat", 300, 214},
+    {"UserSelect.dat", 286, 228},     {"AddUser.dat", 324, 136},    {"DelUserConfirm.dat", 261, 133},
     {"ExpFlash.dat", 608, 335},       {"MineFlash.dat", 608, 335},
 };
 

@@ -1,5 +1,5 @@
 // Step strings, the delayer, bitmap text, the round background and its shake,
-// the menu decorations and typed-text folding.
+// the menu decorations, typed-text folding and the message box's lines.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "gfx/GraphicalTextClass.hpp"
 #include "gfx/StepString.hpp"
 #include "shell/EventRouter.hpp"
+#include "shell/MessageBoxes.hpp"
 #include "shell/MenuRowdyEyesClass.hpp"
 
 using namespace sagerun;
@@ -215,4 +216,19 @@ TEST(TypedText, AccentsFoldToTheirBaseLetter) {
         {"1 ?", "1 ?"},
     };
     for (const auto& c : cases) EXPECT_EQ(FoldTypedText(c.typed), c.chars) << c.typed;
+}
+
+TEST(MessageBox, LongLinesBreakAtSpacesAndLongWordsStayWhole) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"short one", "short one"},
+        {"aaa bbb ccc ddd", "aaa bbb\nccc ddd"},
+        {"aaa bbb\n\nccc", "aaa bbb\n\nccc"},
+        {"x /a/very/long/path/name y", "x\n/a/very/long/path/name\ny"},
+        {"aaaa bbbb", "aaaa bbbb"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapForBox(c.text, 9), c.shown) << c.text;
 }

@@ -1,24 +1,72 @@
 #include "modes/common/GameOverScreenClass.hpp"
 
+#include <algorithm>
+
 #include "AssetNames.hpp"
+#include "records/HallOfFameScreenClass.hpp"
+#include "records/RecordNoteBox.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
 
-TGameOverScreen::TGameOverScreen(TFormMain& form) {
+TGameOverScreen::TGameOverScreen(TFormMain& form)
+    : form_(form), result_([this] { DrawResult(); }) {
     form.PlaceLink(ClickHereLink, img::ClickHereLink, 502, 427);
     form.PlaceLink(GameOverToMenuLink, img::LastBulletToMenuLink, 480, 400, false, true);
     form.PlaceLink(GameOverRestartLink, img::LastBulletRestartLink, 340, 400, false, true);
     ClickHereLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
     GameOverToMenuLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
+
+    GameOverScore.SetStage(form.Stage);
+    GameOverScore.ImageName = img::GameOverScore;
+    GameOverScore.Left = 382;
+    GameOverScore.Top = 282;
+    GameOverScore.Digits = 2;
+    GameOverScore.Increment = 1000;
+    GameOverScore.CenterAlign = true;
+}
+
+TScoreClaim TGameOverScreen::RecordResult(int table, std::int32_t score) {
+    THighScores& scores = form_.Area<THallOfFameScreen>().HighScores;
+    const TScoreClaim claim = scores.Judge(table, form_.PlayerName(), score);
+    ShowNote(*form_.Host.Messages, scores.Record(claim));
+    return claim;
+}
+
+void TGameOverScreen::ShowGameOver(int table, std::int32_t score, TGameOverWay way) {
+    claim_ = RecordResult(table, score);
+    GameOverScore.SetValueNow(std::max(0, score));
+    const bool career = way == TGameOverWay::ClickHere;
+    ClickHereLink.SetVisible(career);
+    GameOverToMenuLink.SetVisible(!career);
+    GameOverRestartLink.SetVisible(!career);
+    resultGiven_ = true;
+    form_.GameScene.SetValue(gsGameOver);
+}
+
+// The dollar sign, the result, and the sign when it entered the table.
+void TGameOverScreen::DrawResult() {
+    DrawFrame(form_.DXDraw1->Surface(), form_.DXImageList1.FindImage(img::GameOverScore), 319, 283,
+              10);
+    GameOverScore.Draw();
+    if (claim_.Qualifies) form_.DrawImage(img::NewHallOfFameText, 320, 325);
 }
 
 void TGameOverScreen::DescribeScreens(TScreenTable& screens) {
     TScreen& over = screens.Describe(gsGameOver);
     over.Background = [] { return std::string("GameOver.dat"); };
     over.Music = [] { return int(mkGameOver); };
+    // Entered without a result (a mode that does not give one yet): no sign
+    // of an earlier game is left standing.
+    over.Enter = [this] {
+        if (!resultGiven_) {
+            claim_ = {};
+            GameOverScore.SetValueNow(0);
+        }
+        resultGiven_ = false;
+    };
     over.DrawsBackground = true;
-    over.Objects = {&ClickHereLink, &GameOverToMenuLink, &GameOverRestartLink};
+    over.Objects = {&result_, &ClickHereLink, &GameOverToMenuLink, &GameOverRestartLink};
     over.KeyPress = [this](char c) {
         if (c == 27) (ClickHereLink.Visible() ? ClickHereLink : GameOverToMenuLink).Trigger();
     };

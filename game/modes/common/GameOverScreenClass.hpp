@@ -1,21 +1,52 @@
 #pragma once
-// The game-over screen of a lost career or single-player game.
+// The game-over screen of a lost career or single-player game: the final
+// result, the "new hall of fame" sign when it entered its table, and the way
+// on. The modes end their games here; the result is judged once against the
+// hall of fame, and that one judgement both shows the sign and records it.
 
+#include <cstdint>
+
+#include "records/HighScoresClass.hpp"
+#include "round/ScoreClass.hpp"
 #include "shell/GameAreaClass.hpp"
 #include "widgets/GameLinkClass.hpp"
+#include "widgets/PainterClass.hpp"
 
 namespace sagerun {
 
 class TFormMain;
+
+// The links a game over offers: "Click here" after a career; to the menu or
+// back to the topic selection after a single-player game.
+enum class TGameOverWay : std::uint8_t { ClickHere, MenuOrRestart };
 
 class TGameOverScreen : public TGameArea {
    public:
     explicit TGameOverScreen(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
-    // "Click here" after a career; the single player's way to the menu and
-    // back to its topic selection (shown by the single player).
+    // Ends a game with its result (`table`: hfCareer or hfSinglePlayer):
+    // records it for the selected player (written at once, so closing the
+    // game from this screen loses nothing) and shows the game-over screen.
+    void ShowGameOver(int table, std::int32_t score, TGameOverWay way);
+    // Records a result without showing the screen (a versus-computer match's
+    // won matches, a career's money after a level). Returns the judgement;
+    // the caller's own sign follows its Qualifies.
+    TScoreClaim RecordResult(int table, std::int32_t score);
+
+    // The judgement of the result shown.
+    const TScoreClaim& Claim() const { return claim_; }
+
     TGameLink ClickHereLink, GameOverToMenuLink, GameOverRestartLink;
+    TScore GameOverScore;
+
+   private:
+    void DrawResult();
+
+    TFormMain& form_;
+    TScoreClaim claim_;
+    bool resultGiven_ = false;
+    TPainter result_;
 };
 
 }  // namespace sagerun
