@@ -108,7 +108,7 @@ void TWordList::writeBack() {
         marksFileName_ = writeTopicFile(marksFileName_, entries_);
         if (inPlace) loadedFileName_ = marksFileName_;
     } catch (const FileError& e) {
-        warning_ = std::string(e.what()) + ". The used phrases of this topic are not remembered.";
+        AddWarning(std::string(e.what()) + ". The used phrases of this topic are not remembered.");
     }
 }
 
@@ -124,37 +124,68 @@ RandomTopicDraw TWordList::DrawRandomTopic(const std::filesystem::path& saveFold
         listFile = findFileNoCase(saveFolder, std::string(playerName) + std::string(kRandomListSuffix));
     if (!listFile) listFile = findFileNoCase(saveFolder, kRandomAllListFileName);
     if (!listFile) {
-        warning_ = "Cannot open the random topic list " +
-                   quotedPath(saveFolder / std::string(kRandomAllListFileName));
+        AddWarning("Cannot open the random topic list " +
+                   quotedPath(saveFolder / std::string(kRandomAllListFileName)));
         return draw;
     }
     std::vector<std::string> lines;
     try {
         lines = readRandomList(*listFile);
     } catch (const FileError& e) {
-        warning_ = e.what();
+        AddWarning(e.what());
         return draw;
     }
 
-    // 2. One line at random.
-    if (lines.empty()) return draw;
-    draw.Name = lines[static_cast<std::size_t>(random_.RandInt(static_cast<int>(lines.size())))];
-    draw.Caption = asciiUpper(draw.Name);
-
-    // 3. The built-in folder first, then the extra folder.
-    auto file = findTopicFile(defaultTopicsFolder, draw.Name, kDefaultTopicExtension);
-    if (!file) file = findTopicFile(miscTopicsFolder, draw.Name, kDefaultTopicExtension);
-
-    // 4. No file: the topic loaded before stays.
-    if (!file) return draw;
-    try {
-        LoadTopic(*file);
+    // 2. One line at random; a line naming no playable topic is skipped and
+    // another is drawn among the rest. Blank lines name nothing.
+    std::vector<std::string> candidates;
+    for (std::string& line : lines)
+        if (!line.empty()) candidates.push_back(std::move(line));
+    std::vector<std::pair<std::string, std::string>> skipped;  // name, why
+    while (!candidates.empty()) {
+        const auto k = static_cast<std::size_t>(random_.RandInt(static_cast<int>(candidates.size())));
+        const std::string name = candidates[k];
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k));
+        // The first line drawn names the round when nothing can be played.
+        if (draw.Name.empty()) {
+            draw.Name = name;
+            draw.Caption = asciiUpper(name);
+        }
+        // 3. The built-in folder first, then the extra folder.
+        auto file = findTopicFile(defaultTopicsFolder, name, kDefaultTopicExtension);
+        if (!file) file = findTopicFile(miscTopicsFolder, name, kDefaultTopicExtension);
+        if (!file) {
+            skipped.emplace_back(name, "there is no topic of that name");
+            continue;
+        }
+        try {
+            LoadTopic(*file);
+        } catch (const FileError& e) {
+            skipped.emplace_back(name, e.what());
+            continue;
+        }
+        draw.Name = name;
+        draw.Caption = asciiUpper(name);
         draw.Loaded = true;
         draw.File = loadedFileName_;
-    } catch (const FileError& e) {
-        warning_ = e.what();
+        break;
     }
+
+    // 4. Every topic that had to be skipped is told once; when none could
+    // be loaded the topic loaded before stays.
+    std::string told;
+    for (const auto& [name, why] : skipped)
+        if (reportedSkips_.insert(asciiLower(name)).second) told += "\n\"" + escapeBytes(name) + "\": " + why;
+    if (!told.empty())
+        AddWarning("The random topic list " + quotedPath(*listFile) +
+                   " names topics that cannot be played; they are skipped:" + told);
     return draw;
+}
+
+// Warnings of one round add up: each is told.
+void TWordList::AddWarning(const std::string& text) {
+    if (!warning_.empty()) warning_ += "\n";
+    warning_ += text;
 }
 
 std::string TWordList::TakeWarning() {

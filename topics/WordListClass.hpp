@@ -5,6 +5,7 @@
 // written back after every pick), so the memory survives from game to game.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,9 +59,12 @@ public:
     // (saveFolder / player + "_RandomList.dat") or, when the player has none,
     // from saveFolder / "RandomAllList.dat", and loads it from the built-in
     // folder or else from the extra folder (name + ".lsd", letter case
-    // ignored). When the name matches no file, or the list is empty or cannot
-    // be read, nothing is loaded and the previous topic stays; a read or load
-    // error is kept for TakeWarning() rather than thrown.
+    // ignored). A line whose topic is missing or damaged is skipped and
+    // another line drawn; the skipped names are kept for TakeWarning(), each
+    // name once in the word list's life. When no line can be played, or the
+    // list is empty or cannot be read, nothing is loaded and the previous
+    // topic stays (the draw then names the first line drawn); a read error
+    // is kept for TakeWarning() rather than thrown.
     RandomTopicDraw DrawRandomTopic(const std::filesystem::path& saveFolder,
                                     std::string_view playerName,
                                     const std::filesystem::path& defaultTopicsFolder,
@@ -91,6 +95,7 @@ private:
     int letterTotal(const TWordEntry& entry) const;
     bool inLetterRange(int letters) const;
     void writeBack();
+    void AddWarning(const std::string& text);
 
     RandomSource& random_;
     TWordEntries entries_{};
@@ -102,6 +107,8 @@ private:
     double usageResetPercentage_ = 0.8;
     TWordLengthTypes wordLengthType_ = TWordLengthTypes::leAny;
     std::string warning_;
+    // The random-list lines already told to be skipped (lower case).
+    std::set<std::string> reportedSkips_;
 };
 
 }  // namespace sagerun

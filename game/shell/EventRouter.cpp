@@ -50,10 +50,21 @@ void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState
                 form.Guarded([&] { form.DXDraw1MouseUp(button, x, y); });
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            int x, y;
+            toSurface(e.wheel.mouseX, e.wheel.mouseY, x, y);
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches != 0) form.Guarded([&] { form.DXDraw1MouseWheel(x, y, notches); });
+            break;
+        }
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;
             const Uint16 mods = e.key.keysym.mod;
+            // A key taken by a modal dialog (even one that closes it) is
+            // not typed into the screen beneath as well.
+            const bool modal = form.Modal != nullptr;
             form.Guarded([&] { form.FormKeyDown(key, mods); });
+            if (modal) break;
             // Keys that type a control character; SDL sends no text for them.
             char c = 0;
             if (key == SDLK_ESCAPE) c = 27;

@@ -1,7 +1,7 @@
-// The five input handlers of the main form: each event goes to the screen of
-// the current scene, as the screen table describes it. Only the objects of
-// the top-most screen are reached: a dialog drawn over a screen keeps the
-// mouse from it.
+// The input handlers of the main form: each event goes to the screen of the
+// current scene, as the screen table describes it. Only the objects of the
+// top-most screen are reached: a dialog drawn over a screen keeps the mouse
+// from it, and a modal dialog (Modal) keeps every input from the screen.
 
 #include "shell/Display.hpp"
 #include "shell/UMain.hpp"
@@ -12,15 +12,20 @@ namespace sagerun {
 // changes the scene does not change who receives this event.
 void TFormMain::DXDraw1MouseMove(int x, int y) {
     MouseCursor.SetArrow();
-    const TScreen& screen = Screens[GameScene.Value()];
-    const std::vector<TScreenObject*> objects = screen.Objects;
-    const auto handler = screen.MouseMove;
-    if (handler) handler(x, y);
-    for (TScreenObject* object : objects) object->MouseMove(x, y);
+    if (Modal) {
+        Modal->MouseMove(x, y);
+    } else {
+        const TScreen& screen = Screens[GameScene.Value()];
+        const std::vector<TScreenObject*> objects = screen.Objects;
+        const auto handler = screen.MouseMove;
+        if (handler) handler(x, y);
+        for (TScreenObject* object : objects) object->MouseMove(x, y);
+    }
     ShowCursor();
 }
 
 void TFormMain::DXDraw1MouseDown(int button, int x, int y) {
+    if (Modal) return Modal->MouseDown(button, x, y);
     const TScreen& screen = Screens[GameScene.Value()];
     const std::vector<TScreenObject*> objects = screen.Objects;
     const auto handler = screen.MouseDown;
@@ -29,11 +34,18 @@ void TFormMain::DXDraw1MouseDown(int button, int x, int y) {
 }
 
 void TFormMain::DXDraw1MouseUp(int button, int x, int y) {
+    if (Modal) return Modal->MouseUp(button, x, y);
     const TScreen& screen = Screens[GameScene.Value()];
     const std::vector<TScreenObject*> objects = screen.Objects;
     const auto handler = screen.MouseUp;
     if (handler) handler(button, x, y);
     for (TScreenObject* object : objects) object->MouseUp(button, x, y);
+}
+
+void TFormMain::DXDraw1MouseWheel(int x, int y, int notches) {
+    if (Modal) return Modal->MouseWheel(x, y, notches);
+    const std::vector<TScreenObject*> objects = Screens[GameScene.Value()].Objects;
+    for (TScreenObject* object : objects) object->MouseWheel(x, y, notches);
 }
 
 void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
@@ -43,16 +55,21 @@ void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
         Options.FullScreen = IsFullScreen();
         KeepOptions();
     }
+    if (Modal) return Modal->KeyDown(key, modifiers);
     const TScreen& screen = Screens[GameScene.Value()];
+    const std::vector<TScreenObject*> objects = screen.Objects;
     if (screen.KeyDown) {
         const auto handler = screen.KeyDown;
         handler(key, modifiers);
     }
+    for (TScreenObject* object : objects) object->KeyDown(key, modifiers);
 }
 
 // Characters, Esc, Enter and Backspace. Esc does what the screen's way back
-// does, Enter what its OK does, where the screen has them.
+// does, Enter what its OK does, where the screen has them. A modal dialog
+// takes its keys as key presses (FormKeyDown), not as characters.
 void TFormMain::FormKeyPress(char c) {
+    if (Modal) return;
     const TScreen& screen = Screens[GameScene.Value()];
     TGameLink* escape = screen.EscapeLink;
     TGameLink* enter = screen.EnterLink;

@@ -10,6 +10,7 @@
 #include "modes/ModeTable.hpp"
 #include "records/HallOfFameScreenClass.hpp"
 #include "records/OptionsScreensClass.hpp"
+#include "records/PlayerName.hpp"
 #include "records/PlayerScreensClass.hpp"
 #include "records/RecordNoteBox.hpp"
 #include "round/RoundScreensClass.hpp"
@@ -40,6 +41,11 @@ void TFormMain::Guarded(const std::function<void()>& handler) {
 
 TRoundRules& TFormMain::Rules() {
     return Modes->Rules(GameMode);
+}
+
+std::string TFormMain::PlayerName() const {
+    if (SelectedPlayerName && isValidPlayerName(*SelectedPlayerName)) return *SelectedPlayerName;
+    return std::string(kDefaultPlayerName);
 }
 
 void TFormMain::ShowCursor() {
@@ -215,7 +221,10 @@ void TFormMain::DXTimer1Timer() {
     if (!DXDraw1 || !DXDraw1->CanDraw()) return;
     try {
         FullScreenDelayer.Tick();
-        DrawScene(GameScene.Value());
+        if (Modal)
+            Modal->Draw();
+        else
+            DrawScene(GameScene.Value());
         LastFrameError.clear();
     } catch (const std::exception& e) {
         if (e.what() != LastFrameError) {

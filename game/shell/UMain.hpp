@@ -81,6 +81,7 @@ class TFormMain : public TRoundHost {
     void DXDraw1MouseMove(int x, int y);
     void DXDraw1MouseDown(int button, int x, int y);
     void DXDraw1MouseUp(int button, int x, int y);
+    void DXDraw1MouseWheel(int x, int y, int notches);
     void FormKeyDown(SDL_Keycode key, Uint16 modifiers);
     void FormKeyPress(char c);
     void FormMaximised();
@@ -160,7 +161,8 @@ class TFormMain : public TRoundHost {
     void ShowError(const std::string& text) override { Host.Messages->ShowError(text); }
     MusicPlayer& Music() override { return *Host.Music; }
     TGameScene& Scene() override { return GameScene; }
-    std::string PlayerName() const override { return SelectedPlayerName.value_or(""); }
+    // The selected player, or the default player's name while there is none.
+    std::string PlayerName() const override;
     void ShowCursor() override;
 
     // ---- members -------------------------------------------------------
@@ -186,6 +188,10 @@ class TFormMain : public TRoundHost {
     std::unique_ptr<Picture> BackgroundPicture, PanelPicture, SecondPanelPicture;
     TGameScene GameScene;
     TScreenTable Screens;
+    // A dialog open over the current screen (null: none). While it is open
+    // it alone takes the mouse and the keys, and it alone is drawn: the
+    // screen beneath stays as its last frame left it.
+    TScreenObject* Modal = nullptr;
     TDelayer FullScreenDelayer;
     TSFXPlayer* SFXPlayer = nullptr;  // the one sound player
     TMouseCursor MouseCursor;

@@ -1,19 +1,30 @@
 #include "topics/TopicScreensClass.hpp"
 
 #include "AssetNames.hpp"
+#include "TopicFile.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
 
-TTopicScreens::TTopicScreens(TFormMain& form) : form_(form) {
-    form.PlaceLink(RandomTopicEditLink, img::RandomTopicEditLink, 489, 191);
-    form.PlaceLink(SelectRandomTopicLink, img::SelectRandomTopicLink, 460, 365);
+TTopicScreens::TTopicScreens(TFormMain& form)
+    : Browser(form.Stage, RandomTopicEditLink, SelectRandomTopicLink, MakeTopicLink,
+              ShowCategoryHint),
+      form_(form) {
+    form.PlaceLink(RandomTopicEditLink, img::RandomTopicEditLink, 489, 193);
+    form.PlaceLink(SelectRandomTopicLink, img::SelectRandomTopicLink, 465, 365);
     form.PlaceLink(MakeTopicLink, img::MakeTopicLink, 323, 63);
     form.PlaceLink(NoTopicOKLink, img::OKLink, 416, 390);
-    // The random topic list is not open yet; its links say so.
-    RandomTopicEditLink.Enabled = false;
-    SelectRandomTopicLink.Enabled = false;
+    Browser.ScanFolders(form.Folders);
+    Browser.ApplyCategoryRules();
 
+    RandomListDialog.SetStage(form.Stage);
+    RandomListDialog.OnClose = [&form] { form.Modal = nullptr; };
+    RandomListDialog.TopicExists = [&form](const std::string& name) {
+        return findTopicFile(form.Folders.defTopics, name, kDefaultTopicExtension) ||
+               findTopicFile(form.Folders.miscTopics, name, kDefaultTopicExtension);
+    };
+
+    RandomTopicEditLink.OnClick = [this](TGameLink&) { OpenRandomList(); };
     MakeTopicLink.OnClick = [&form](TGameLink&) { form.StartQuillbox(); };
     NoTopicOKLink.OnClick = [this, &form](TGameLink&) { form.GameScene.SetValue(ReturnScene); };
 }
@@ -23,8 +34,34 @@ void TTopicScreens::ShowNoTopicMessage(TGameSceneValues from) {
     form_.GameScene.SetValue(gsNoTopicMessage);
 }
 
+void TTopicScreens::EnterSelection(TTopicBrowser::TPlacement placement) {
+    // Another player than last time starts from the first category again.
+    const std::string player = form_.PlayerName();
+    if (lastPlayer_ && *lastPlayer_ != player) Browser.NewPlayer();
+    lastPlayer_ = player;
+    Browser.Enter(placement);
+}
+
+std::filesystem::path TTopicScreens::RandomListFile() const {
+    return randomListFileName(form_.Folders.save, form_.PlayerName());
+}
+
+void TTopicScreens::OpenRandomList() {
+    RandomListDialog.Open(form_.Folders.data / "RandomListBG.dat", RandomListFile(),
+                          TRandomListModel::TreeFromBrowser(Browser.List));
+    form_.Modal = &RandomListDialog;
+}
+
+std::vector<TScreenObject*> TTopicScreens::Joined(
+    std::initializer_list<std::vector<TScreenObject*>> groups) {
+    std::vector<TScreenObject*> all;
+    for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
 void TTopicScreens::DescribeScreens(TScreenTable& screens) {
     TScreen& noTopic = screens.Describe(gsNoTopicMessage);
+    noTopic.Panel = [] { return std::string("NoTopic.dat"); };
     // Over the topic selections the selection stays alive; over the map's
     // topic selection the back surface keeps its picture.
     noTopic.Beneath = [this]() -> std::optional<TGameSceneValues> {

@@ -1,13 +1,18 @@
 #pragma once
-// What the topic-selection screens of every mode share: the random topic
-// list's two links, the way to the Quillbox topic writer, and the message
-// that no topic is chosen yet.
+// What the topic-selection screens of every mode share: the topic browser
+// with its links (the random topic list, the way to the Quillbox topic
+// writer), the random topic list's dialog, and the message that no topic is
+// chosen yet.
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "round/RoundClass.hpp"
 #include "shell/GameAreaClass.hpp"
 #include "shell/GameSceneClass.hpp"
+#include "topics/TopicBrowserClass.hpp"
+#include "topics/URandomList.hpp"
 #include "widgets/GameLinkClass.hpp"
 
 namespace sagerun {
@@ -25,7 +30,26 @@ class TTopicScreens : public TGameArea {
 
     // The topic the player chose on the topic selections (the mode's Start
     // gives it to the round); nothing while none is chosen.
-    std::optional<TRoundTopic> ChosenTopic() const { return chosen_; }
+    std::optional<TRoundTopic> ChosenTopic() const { return Browser.ChosenTopic(); }
+
+    // What a selection screen does on entering: the browser in its place
+    // for that screen, showing the chooser's category.
+    void EnterSelection(TTopicBrowser::TPlacement placement);
+    // The browser's objects for a selection screen's list (see
+    // TTopicBrowser): the controls, the random list's links, the balloons
+    // and the way to Quillbox.
+    std::vector<TScreenObject*> BrowserControls() { return Browser.Controls(); }
+    std::vector<TScreenObject*> RandomListLinks() { return Browser.RandomListLinks(); }
+    std::vector<TScreenObject*> MakeTopicObjects() { return Browser.MakeTopicObjects(); }
+
+    // The lists of a screen's objects, one after the other.
+    static std::vector<TScreenObject*> Joined(
+        std::initializer_list<std::vector<TScreenObject*>> groups);
+
+    // Opens the random topic list dialog of the selected player.
+    void OpenRandomList();
+    // The player's random topic list file.
+    std::filesystem::path RandomListFile() const;
 
     // The scene the no-topic message goes back to.
     TGameSceneValues ReturnScene = gsSplash;
@@ -34,10 +58,13 @@ class TTopicScreens : public TGameArea {
 
     TGameLink RandomTopicEditLink, SelectRandomTopicLink, MakeTopicLink;
     TGameLink NoTopicOKLink;
+    TTopicBrowser Browser;
+    TFormRandomList RandomListDialog;
 
    private:
     TFormMain& form_;
-    std::optional<TRoundTopic> chosen_;
+    // The player the selections were last shown to.
+    std::optional<std::string> lastPlayer_;
 };
 
 }  // namespace sagerun

@@ -268,6 +268,15 @@ void GameHarness::Click(int x, int y, int button) {
     MouseUp(x, y, button);
 }
 
+void GameHarness::Wheel(int x, int y, int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    Route(e);
+}
+
 void GameHarness::KeyDown(SDL_Keycode key, Uint16 modifiers) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

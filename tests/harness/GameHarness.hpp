@@ -165,6 +165,8 @@ public:
     void MouseDown(int x, int y, int button = SDL_BUTTON_LEFT);
     void MouseUp(int x, int y, int button = SDL_BUTTON_LEFT);
     void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // The wheel turned by `notches` (positive: away from the player).
+    void Wheel(int x, int y, int notches);
     void KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
     void Type(const std::string& utf8);
     void FocusLost();

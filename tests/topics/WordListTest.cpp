@@ -294,6 +294,8 @@ TEST_F(RandomTopic, BuiltInFolderWinsOverTheExtraFolder) {
     EXPECT_EQ(list.LoadedFileName(), def / "Both.lsd");
 }
 
+// A list naming nothing playable keeps the topic loaded before; each name
+// that is no topic is told once, a blank line is no name at all.
 TEST_F(RandomTopic, NamesWithoutAFileKeepThePreviousTopic) {
     for (const char* line : {"No Such Topic", "", "../DEFTOPIC/Birds", "../MISCTOPIC/Birds"}) {
         SCOPED_TRACE(line);
@@ -302,8 +304,49 @@ TEST_F(RandomTopic, NamesWithoutAFileKeepThePreviousTopic) {
         EXPECT_EQ(d.Name, line);
         EXPECT_FALSE(d.Loaded);
         EXPECT_EQ(list.LoadedFileName(), def / "Previous.lsd");
-        EXPECT_FALSE(list.HasWarning());
+        const std::string told = list.TakeWarning();
+        if (*line) {
+            EXPECT_NE(told.find(std::string("\"") + line + "\""), std::string::npos) << told;
+            draw();
+            EXPECT_FALSE(list.HasWarning()) << "told twice";
+        } else {
+            EXPECT_TRUE(told.empty()) << told;
+        }
     }
+}
+
+// Missing and damaged topics are skipped: every draw plays one of the good
+// ones, and the bad ones are told once, together.
+TEST_F(RandomTopic, MissingAndDamagedTopicsAreSkippedAndToldOnce) {
+    writeBytes(save / "JOHN_RandomList.dat", "Gone\r\nDamaged\r\nBirds\r\n\r\nPrevious\r\n");
+    std::set<std::string> played;
+    std::string told;
+    for (int i = 0; i < 60; ++i) {
+        const RandomTopicDraw d = draw();
+        ASSERT_TRUE(d.Loaded) << d.Name;
+        played.insert(d.Name);
+        told += list.TakeWarning();
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"Birds", "Previous"}));
+    auto count = [&told](const std::string& what) {
+        int n = 0;
+        for (auto at = told.find(what); at != std::string::npos; at = told.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"Gone\":"), 1) << told;
+    EXPECT_EQ(count("\"Damaged\":"), 1) << told;
+}
+
+TEST_F(RandomTopic, TheSkipWarningNamesEachBadTopicAndWhy) {
+    writeBytes(save / "JOHN_RandomList.dat", "Gone\r\nDamaged\r\n");
+    const RandomTopicDraw d = draw();
+    EXPECT_FALSE(d.Loaded);
+    EXPECT_EQ(list.LoadedFileName(), def / "Previous.lsd");
+    const std::string told = list.TakeWarning();
+    EXPECT_NE(told.find("\"Gone\""), std::string::npos) << told;
+    EXPECT_NE(told.find("Damaged.lsd"), std::string::npos) << told;
+    draw();
+    EXPECT_FALSE(list.HasWarning());
 }
 
 TEST_F(RandomTopic, DamagedTopicWarnsAndKeepsThePreviousTopic) {

@@ -77,9 +77,13 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapTopic.Background = mapPicture;
     mapTopic.Music = [] { return int(mkMap); };
     mapTopic.Beneath = [] { return gsMap; };
+    mapTopic.Panel = [] { return std::string("MapTopicSelBG.dat"); };
     mapTopic.PanelAt = SDL_Point{182, 49};
-    mapTopic.Objects = {&topics.RandomTopicEditLink, &topics.SelectRandomTopicLink, &MapTopicOKLink,
-                        &MapTopicCancelLink, &topics.MakeTopicLink};
+    mapTopic.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Map); };
+    mapTopic.Objects = TTopicScreens::Joined({topics.BrowserControls(),
+                                              topics.RandomListLinks(),
+                                              {&MapTopicOKLink, &MapTopicCancelLink},
+                                              topics.MakeTopicObjects()});
     mapTopic.EscapeLink = &MapTopicCancelLink;
 
     TScreen& mapToMenu = screens.Describe(gsMapToMenuConfirm);

@@ -34,8 +34,11 @@ void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
     select.Background = [] { return std::string("LBTopicSel.dat"); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
-    select.Objects = {&StartLastBulletLink, &LastBulletBackLink, &topics.RandomTopicEditLink,
-                      &topics.SelectRandomTopicLink, &topics.MakeTopicLink};
+    select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
+    select.Objects = TTopicScreens::Joined({{&StartLastBulletLink, &LastBulletBackLink},
+                                            topics.BrowserControls(),
+                                            topics.RandomListLinks(),
+                                            topics.MakeTopicObjects()});
     select.EscapeLink = &LastBulletBackLink;
 
     TScreen& won = screens.Describe(gsLastBulletWin);

@@ -33,10 +33,12 @@ void TSingleArea::DescribeScreens(TScreenTable& screens) {
     select.Background = [] { return std::string("SingleTopicSel.dat"); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
-    select.Objects = {
-        &places.LocationDownLink, &places.LocationUpLink,      &StartSingleLink,
-        &SingleBackLink,          &topics.RandomTopicEditLink, &topics.SelectRandomTopicLink,
-        &topics.MakeTopicLink};
+    select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
+    select.Objects = TTopicScreens::Joined(
+        {{&places.LocationDownLink, &places.LocationUpLink, &StartSingleLink, &SingleBackLink},
+         topics.BrowserControls(),
+         topics.RandomListLinks(),
+         topics.MakeTopicObjects()});
     select.EscapeLink = &SingleBackLink;
 }
 

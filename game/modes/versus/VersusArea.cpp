@@ -52,11 +52,13 @@ void TVersusArea::DescribeScreens(TScreenTable& screens) {
     select.Background = [this] { return SelectionPicture(VersusComputerChosen); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
-    select.Objects = {&CharacterSelBackLink,       &places.LocationDownLink,
-                      &places.LocationUpLink,      &VsCompStillLink,
-                      &VsHumanStillLink,           &StartVersusLink,
-                      &topics.RandomTopicEditLink, &topics.SelectRandomTopicLink,
-                      &topics.MakeTopicLink};
+    select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
+    select.Objects = TTopicScreens::Joined(
+        {{&CharacterSelBackLink, &places.LocationDownLink, &places.LocationUpLink},
+         topics.BrowserControls(),
+         {&VsCompStillLink, &VsHumanStillLink, &StartVersusLink},
+         topics.RandomListLinks(),
+         topics.MakeTopicObjects()});
     select.EscapeLink = &CharacterSelBackLink;
 
     for (const TGameSceneValues scene : {gsVsHumanWinning, gsVsCompWinning}) {
