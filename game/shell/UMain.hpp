@@ -160,6 +160,7 @@ class TFormMain : public TRoundHost {
     TGameScene& Scene() override { return GameScene; }
     std::string PlayerName() const override { return SelectedPlayerName.value_or(""); }
     void ShowCursor() override;
+    void WarpMouse(int x, int y) override;
 
     // ---- members -------------------------------------------------------
     const GameFolders Folders;
