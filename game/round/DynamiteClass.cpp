@@ -46,8 +46,8 @@ void TDynamite::ClickAt(int, int, int button) {
 }
 
 void TDynamite::Launch() {
-    x_ = kStart.x;
-    y_ = kStart.y;
+    x_ = Start.x;
+    y_ = Start.y;
     flying_ = true;
     flightStep_ = 0;
     const double dx = std::abs(target_.x - Round(x_));

@@ -1,7 +1,8 @@
 #pragma once
 // The dynamite item: the player aims a cursor over the shelf, the hero throws
-// the stick, it flies from the hero's hand at (388, 162) straight to the
-// target and explodes there. The wick sound loops while aiming and flying.
+// the stick, it flies from the hero's hand (at (388, 162) where he stands in
+// the ordinary bar; the round moves Start with him) straight to the target
+// and explodes there. The wick sound loops while aiming and flying.
 //
 // Every Draw is one frame, drawn in this order: the aiming cursor, the flying
 // stick, the explosion.
@@ -21,7 +22,9 @@ class TSFXPlayer;
 
 class TDynamite : public TStageObject {
    public:
-    static constexpr SDL_Point kStart{388, 162};  // where every flight starts
+    static constexpr SDL_Point kStart{388, 162};  // the hand in the ordinary bar
+    // The hand of the hero throwing the stick, relative to his corner.
+    static constexpr SDL_Point kHand{38, -2};
 
     TDynamite() = default;
 
@@ -36,6 +39,7 @@ class TDynamite : public TStageObject {
     int CursorLimitX1 = 20, CursorLimitX2 = 605;
     int CursorLimitY1 = 30, CursorLimitY2 = 333;
     int CursorWidth = 40, CursorHeight = 40;
+    SDL_Point Start = kStart;  // where every flight starts
 
     std::function<void(TDynamite&)> OnTargetConfirmed;
     std::function<void(TDynamite&, SDL_Point /*ExplosionPos*/)> OnExplode;

@@ -120,6 +120,7 @@ void TRound::DrawMainGameFrame() {
     // 24. The controls, the items, the fuse and its blast.
     Keyboard.Draw();
     GuessNowButton.Draw();
+    GuessNowArrow.Draw();
     PanelMenuLink.Draw();
     DrawLayer(TRoundLayer::rlItems, qx, qy);
     DynamiteTimer.Draw();
@@ -140,15 +141,17 @@ void TRound::MouseMove(int x, int y) {
     GuessNowButton.HoverAt(x, y);
     if (Dynamite.Aiming()) Dynamite.MoveCursor(x, y);
     for (TGameLink* link : links) link->HoverAt(x, y);
+    Rules().MouseMove(*this, x, y);
 }
 
-// The keyboard as the mode allows, then the guess button and the dynamite,
-// the links, and the right button puts an item back.
+// The keyboard as the mode allows, then the guess button, the dynamite and
+// the mode's items, the links, and the right button puts an item back.
 void TRound::MouseDown(int button, int x, int y) {
     const std::vector<TGameLink*> links = Links();
     Rules().KeyboardMouseDown(*this, x, y);
     if (!ItemAiming()) GuessNowButton.PressAt(x, y, button);
     Dynamite.ClickAt(x, y, button);
+    Rules().MouseDown(*this, button, x, y);
     for (TGameLink* link : links) link->ClickAt(x, y, button);
     if (button == SDL_BUTTON_RIGHT) PutItemBack();
 }
@@ -158,9 +161,11 @@ void TRound::MouseUp(int, int, int) {
     GuessNowButton.Release();
 }
 
-// F12 is the keyboard's way to the guess button where the mode allows it.
+// F12 is the keyboard's way to the guess button where the mode allows it;
+// like the mouse, not while an item takes aim.
 void TRound::KeyDown(SDL_Keycode key) {
     if (key != SDLK_F12 || !Rules().GuessNowByKey() || !GuessNowButton.Visible) return;
+    if (ItemAiming()) return;
     if (GuessNowButton.Enabled()) {
         if (GuessNowButton.OnClick) GuessNowButton.OnClick(GuessNowButton);
     } else if (GuessNowButton.OnDisabledClick) {

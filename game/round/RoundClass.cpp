@@ -101,6 +101,8 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     Rowdy->OnOneExecution = [this](TRowdy&) {
         if (!Bottles->AllRevealed()) Bottles->BreakRandomBottle();
     };
+    Rowdy->OnFinalExecution = [this](TRowdy&) { FinalExecution(); };
+    Rowdy->OnExecutingFinished = [this](TRowdy&) { ExecutionFinished(); };
 
     Bullet.SetStage(stage);
     Bullet.Left = 498;
@@ -143,6 +145,12 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     BottleScore = std::make_unique<TBottleScore>(random);
     BottleScore->SetStage(stage);
     SizeFromImage(images, BottleScore->ScoreImg, BottleScore->ScoreWidth, BottleScore->ScoreHeight);
+    BottleScore->OnNewScore = [this](TBottleScore&, int points, char letter) {
+        Rules().BottleScored(*this, points, letter);
+    };
+    Bottles->OnStarAcquired = [this](TBottles&, SDL_Point at, TItemIconKind kind) {
+        Rules().StarAcquired(*this, at, kind);
+    };
 
     ComboInfo.SetStage(stage);
     SizeFromImage(images, ComboInfo.ComboTextsImg, ComboInfo.ComboTextWidth,
@@ -198,6 +206,9 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     GuessNowButton.Left = 152;
     GuessNowButton.Top = 379;
     SizeFromImage(images, GuessNowButton.ImageName, GuessNowButton.Width, GuessNowButton.Height);
+    GuessNowArrow.SetStage(stage);
+    SizeFromImage(images, GuessNowArrow.Image, GuessNowArrow.BlackBGWidth,
+                  GuessNowArrow.BlackBGHeight);
 
     PanelMenuLink.SetStage(stage);
     PanelMenuLink.ImageName = img::PanelMenuLink;
@@ -220,6 +231,7 @@ void TRound::ApplyShelfLayout(TBackgroundKind kind) {
     Stage.Shelf = place.Shelf;
     Rowdy->Left = place.HeroLeft;
     Rowdy->Top = place.HeroTop;
+    Dynamite.Start = {Rowdy->Left + TDynamite::kHand.x, Rowdy->Top + TDynamite::kHand.y};
     PassiveSFX->BackgroundKind = kind;
     BottlePieces->SetBackgroundKind(kind);
     Bartender.SetBackgroundKind(kind);
@@ -232,6 +244,7 @@ void TRound::PlaceDuelists(TBackgroundKind kind) {
     if (!place.DuelMoves) return;
     Rowdy->Left = place.DuelHeroLeft;
     Rowdy->Top = place.DuelHeroTop;
+    Dynamite.Start = {Rowdy->Left + TDynamite::kHand.x, Rowdy->Top + TDynamite::kHand.y};
     // The challenger and the turn display's markers come with the duels.
 }
 
@@ -333,6 +346,8 @@ bool TRound::EndRound(TActiveTurn shooter) {
     roundState_ = TRoundState::rsEnded;
     lastShooter_ = shooter;
     ++RoundsEnded;
+    // An item still in the hero's hand goes back to its slot.
+    PutItemBack(true);
     Rowdy->DropPendingLetters();
     Keyboard.Enabled = false;
     GuessNowButton.SetEnabled(false);
@@ -425,25 +440,34 @@ void TRound::CancelItemInHand() {
         Dynamite.StopWick();
     }
     PickedItemKind = TItemIconKind::ikNone;
-    if (Stage.Cursor) Stage.Cursor->SetArrow();
+    if (Stage.Cursor) {
+        Stage.Cursor->SetArrow();
+        Stage.Cursor->Hidden = false;
+    }
     Host.ShowCursor();
 }
 
 // The right button or Esc while the hero holds an item: the item goes back.
-void TRound::PutItemBack() {
+void TRound::PutItemBack(bool quiet) {
     if (!Rowdy->ItemReady()) return;
-    Stage.SFXPlayer->PlaySound(snd::Reload);
+    if (!quiet) Stage.SFXPlayer->PlaySound(snd::Reload);
     if (Dynamite.Aiming()) {
         Dynamite.SetAiming(false);
         Dynamite.StopWick();
     }
+    Rules().ItemReturned(*this);
     Rowdy->Relax();
     PickedItemKind = TItemIconKind::ikNone;
+    if (Stage.Cursor) Stage.Cursor->Hidden = false;
+    Host.ShowCursor();
 }
 
 void TRound::DynamiteTargetConfirmed() {
     Dynamite.SetAiming(false);
-    if (Stage.Cursor) Stage.Cursor->SetArrow();
+    if (Stage.Cursor) {
+        Stage.Cursor->SetArrow();
+        Stage.Cursor->Hidden = false;
+    }
     Host.ShowCursor();
     Rowdy->ThrowDynamite();
 }

@@ -40,6 +40,7 @@
 #include "round/DynamiteClass.hpp"
 #include "round/DynamiteTimerClass.hpp"
 #include "round/ExplosionFlashClass.hpp"
+#include "round/GuessNowArrowClass.hpp"
 #include "round/GroundedPiecesClass.hpp"
 #include "round/KeyboardClass.hpp"
 #include "round/MultiDroppingBottlesClass.hpp"
@@ -67,6 +68,9 @@ class TRoundHost {
     virtual std::string PlayerName() const = 0;
     // The mouse cursor asked for on the stage is shown now.
     virtual void ShowCursor() = 0;
+    // The mouse pointer goes to a point of the surface (an item taken in
+    // hand aims from the middle of the shelf).
+    virtual void WarpMouse(int x, int y) {}
 };
 
 // Where a round stands. A round ends exactly once: the first of a win, the
@@ -122,11 +126,22 @@ class TRound {
     void DynamiteTargetConfirmed();
     void DynamiteReleased();
     void DynamiteExploded(SDL_Point pos);
-    // The hero puts down an item in hand (right button, Esc, a lost round).
-    void PutItemBack();
+    // The hero puts down an item in hand: it goes back to its slot (right
+    // button and Esc with the "Reload" sound; quietly when the round ends).
+    void PutItemBack(bool quiet = false);
+    // A lost round: the aiming stops and the mouse cursor comes back.
     void CancelItemInHand();
     bool ItemAiming() const;
     TRoundState RoundState() const { return roundState_; }
+
+    // ---- Guess Now: the whole phrase typed at once
+    // The typed rows are checked and two bullets spent; true when correct.
+    bool SubmitGuess(const std::string& up, const std::string& low);
+    void CancelGuess();
+    // A correct guess: the hero shoots the standing bottles down in a show.
+    void StartExecution();
+    void FinalExecution();
+    void ExecutionFinished();
     // The side whose letter completed or lost the last round.
     TActiveTurn LastShooter() const { return lastShooter_; }
 
@@ -176,6 +191,7 @@ class TRound {
     TBartender Bartender;
     std::unique_ptr<TArrangingBottles> ArrangingBottles;
     TSpecialGameButton GuessNowButton;
+    TGuessNowArrow GuessNowArrow;
     TGameLink PanelMenuLink;
     // Scenery and the objects of the modes drawn in the layers of the frame.
     std::vector<TRoundPainter*> Painters;

@@ -7,6 +7,8 @@
 //
 // The default of each method is what a mode without an opinion does.
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -91,11 +93,34 @@ class TRoundRules : public TRoundPainter {
     virtual void RoundLostCommentEnds(TRound& round);  // YouLose, TimeUp
     virtual void MissedCommentEnds(TRound& round);     // YouMissed
 
+    // ---- the prizes of the mode: coins for letters, prize items
+    // A broken bottle's letter scored its points (1..3).
+    virtual void BottleScored(TRound& round, int points, char letter) {}
+    // An uncovered bottle held a prize star; `at` is the star's pixel.
+    virtual void StarAcquired(TRound& round, SDL_Point at, TItemIconKind kind) {}
+    // The item in the hero's hand goes back where it came from (the right
+    // button, Esc, or the round's end); the round then relaxes the hero.
+    virtual void ItemReturned(TRound& round) {}
+
+    // ---- Guess Now
+    // The level is the career's Guess Now tutorial: cancelling or a wrong
+    // guess gives the keyboard and the items back.
+    virtual bool GuessNowTutorial(const TRound& round) const { return false; }
+    // The tutorial's hint panel and the answer show over the entry.
+    virtual bool GuessNowShowsAnswer(const TRound& round) const { return false; }
+    virtual void GuessNowOpened(TRound& round) {}
+    virtual void GuessNowClosed(TRound& round) {}
+    // The hero's last shot of a correct guess: the bonus of the mode.
+    virtual void GuessNowSolved(TRound& round) {}
+
     // ---- input on the round's scene
     virtual void KeyboardMouseDown(TRound& round, int x, int y);
     virtual void TypedKey(TRound& round, char c);
     // F12 works the Guess Now button.
     virtual bool GuessNowByKey() const { return false; }
+    // The mouse reaches the mode's objects (the items) after the round's own.
+    virtual void MouseMove(TRound& round, int x, int y) {}
+    virtual void MouseDown(TRound& round, int button, int x, int y) {}
 };
 
 }  // namespace sagerun

@@ -1,6 +1,7 @@
 #include "round/RoundScreensClass.hpp"
 
 #include "AssetNames.hpp"
+#include "gfx/BackSurface.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
@@ -9,6 +10,66 @@ TRoundScreens::TRoundScreens(TFormMain& form) : form_(form) {
     form.PlaceLink(GuessNowOKLink, img::GuessNowOKLink, 350, 262);
     form.PlaceLink(GuessNowCancelLink, img::GameQuitCancelLink, 227, 262);
     form.PlaceLink(GuessNowSorryOKLink, img::OKLink, 299, 279);
+
+    GuessNowInput.SetStage(form.Stage);
+    GuessNowInput.Left = 246;
+    GuessNowInput.TopTextUp = 189;
+    GuessNowInput.TopTextBottom = 219;
+    GuessNowInput.OnInputChange = [this](TGuessNowInput&, bool full) {
+        GuessNowOKLink.Enabled = full;
+    };
+    GuessNowInput.OnSubmit = [this](TGuessNowInput&) { SubmitGuess(); };
+
+    TRound& round = *form.Round;
+    round.GuessNowButton.OnClick = [this](TSpecialGameButton&) { OpenGuessNow(); };
+    round.GuessNowButton.OnDisabledClick = [this](TSpecialGameButton&) { GuessNowSorry(); };
+    GuessNowOKLink.OnClick = [this](TGameLink&) { SubmitGuess(); };
+    GuessNowCancelLink.OnClick = [this](TGameLink&) { CancelGuess(); };
+    GuessNowSorryOKLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMainGame); };
+}
+
+void TRoundScreens::OpenGuessNow() {
+    TRound& round = *form_.Round;
+    if (round.RoundState() != TRoundState::rsLive) return;
+    TRoundRules& rules = form_.Rules();
+    rules.GuessNowOpened(round);
+    form_.LoadPanel("GuessNow.dat");
+    GuessNowInput.BeginInput(round.Bottles->AssignedWordUp(), round.Bottles->AssignedWordBottom());
+    GuessNowOKLink.Enabled = GuessNowInput.InputFull();
+    showsAnswer_ = rules.GuessNowShowsAnswer(round);
+    if (showsAnswer_) form_.LoadSecondPanel("GuessNowHint.dat");
+    form_.GameScene.SetValue(gsGuessNow);
+}
+
+void TRoundScreens::GuessNowSorry() {
+    if (!form_.Round->Keyboard.Enabled) return;
+    form_.LoadPanel("GuessNowSorry.dat");
+    form_.GameScene.SetValue(gsGuessNowSorry);
+}
+
+void TRoundScreens::CancelGuess() {
+    form_.Round->CancelGuess();
+    form_.GameScene.SetValue(gsMainGame);
+}
+
+void TRoundScreens::SubmitGuess() {
+    if (!GuessNowInput.InputFull()) return;
+    form_.GameScene.SetValue(gsMainGame);
+    form_.Round->SubmitGuess(GuessNowInput.Row(1), GuessNowInput.Row(2));
+}
+
+// The panel, in the tutorial the hint with the answer, then the entry.
+void TRoundScreens::DrawGuessNow() {
+    if (showsAnswer_) {
+        form_.DrawSecondPanel(181, 33);
+        BackSurface& canvas = *form_.DXDraw1;
+        canvas.Font = CanvasFont{"Courier New", 10, fsBold, SDL_Color{255, 255, 0, 255}};
+        canvas.TextOut(258, 68, form_.Round->Bottles->AssignedWordUp());
+        canvas.TextOut(258, 88, form_.Round->Bottles->AssignedWordBottom());
+        form_.ReleaseCanvas();
+    }
+    GuessNowInput.Draw();
+    form_.ReleaseCanvas();
 }
 
 void TRoundScreens::DescribeScreens(TScreenTable& screens) {
@@ -33,8 +94,13 @@ void TRoundScreens::DescribeScreens(TScreenTable& screens) {
 
     TScreen& guess = screens.Describe(gsGuessNow);
     guess.PanelAt = SDL_Point{194, 111};
+    guess.Frame = [this] { DrawGuessNow(); };
     guess.Objects = {&GuessNowOKLink, &GuessNowCancelLink};
     guess.EscapeLink = &GuessNowCancelLink;
+    // Every key goes to the entry (Alt+Enter is the full screen's).
+    guess.KeyDown = [this](SDL_Keycode key, Uint16 modifiers) {
+        if (!(modifiers & KMOD_ALT)) GuessNowInput.KeyDown(key);
+    };
 
     TScreen& sorry = screens.Describe(gsGuessNowSorry);
     sorry.PanelAt = SDL_Point{194, 111};

@@ -1,6 +1,11 @@
 #pragma once
-// The round's scene and the Guess Now dialogs over it.
+// The round's scene and the Guess Now dialogs over it: the entry of the
+// whole phrase (gsGuessNow) and the refusal while the button is disabled
+// (gsGuessNowSorry). Neither dialog draws the round beneath it: the back
+// surface keeps the round's last frame, and the fuse does not burn while the
+// player types.
 
+#include "round/GuessNowInputClass.hpp"
 #include "shell/GameAreaClass.hpp"
 #include "widgets/GameLinkClass.hpp"
 
@@ -13,10 +18,21 @@ class TRoundScreens : public TGameArea {
     explicit TRoundScreens(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
 
+    // The Guess Now button (or F12): the entry opens.
+    void OpenGuessNow();
+    // The button while disabled (or F12): the refusal, while the keyboard is on.
+    void GuessNowSorry();
+    void CancelGuess();
+    void SubmitGuess();
+
+    TGuessNowInput GuessNowInput;
     TGameLink GuessNowOKLink, GuessNowCancelLink, GuessNowSorryOKLink;
 
    private:
+    void DrawGuessNow();
+
     TFormMain& form_;
+    bool showsAnswer_ = false;
 };
 
 }  // namespace sagerun

@@ -6,15 +6,29 @@
 namespace sagerun {
 
 TLocationChooser::TLocationChooser(TFormMain& form) {
+    Slide.SetStage(form.Stage);
+    Slide.Left = 254;
+    Slide.Top = 406;
     form.PlaceLink(LocationDownLink, img::AudioDownLink, 223, 417);
     form.PlaceLink(LocationUpLink, img::AudioUpLink, 349, 417);
-    // The places cannot be chosen yet; the arrows say so.
-    LocationDownLink.Enabled = false;
-    LocationUpLink.Enabled = false;
+    LocationDownLink.OnClick = [this](TGameLink&) { Slide.StepBack(); };
+    LocationUpLink.OnClick = [this](TGameLink&) { Slide.StepForward(); };
+}
+
+void TLocationChooser::SetVisible(bool visible) {
+    Slide.Visible = visible;
+    LocationDownLink.SetVisible(visible);
+    LocationUpLink.SetVisible(visible);
+}
+
+void TLocationChooser::PrepareForUse(bool visible) {
+    Slide.LastUnlockedKind = TBackgroundKind::bgLostTown;
+    if (Slide.CurrentLocked()) Slide.ResetToRandom();
+    SetVisible(visible);
 }
 
 TBackgroundKind TLocationChooser::ChosenPlace(RandomSource& random) const {
-    return TBackgroundKind(random.RandInt(kBackgroundKindCount));
+    return Slide.SelectedKind(random);
 }
 
 }  // namespace sagerun

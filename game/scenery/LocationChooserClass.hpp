@@ -1,9 +1,10 @@
 #pragma once
-// The place chooser of the single player and versus selections: the two
-// arrows under the place's picture.
+// The place chooser of the single player and versus selections: the slide of
+// the chosen place and the two arrows under it.
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "scenery/BackgroundSlideClass.hpp"
 #include "shell/GameAreaClass.hpp"
 #include "widgets/GameLinkClass.hpp"
 
@@ -16,10 +17,18 @@ class TLocationChooser : public TGameArea {
     explicit TLocationChooser(TFormMain& form);
     void DescribeScreens(TScreenTable&) override {}
 
-    // The place the player chose (a random place is drawn for each level
-    // when the chooser stands on "any place").
-    TBackgroundKind ChosenPlace(RandomSource& random) const;
+    // Before a selection shows the chooser: every place open, a position
+    // that is still locked goes back to "any place"; the slide and its
+    // arrows show or hide.
+    void PrepareForUse(bool visible);
+    void SetVisible(bool visible);
 
+    // The place the player chose (a random open place, drawn anew at each
+    // call, when the chooser stands on "any place").
+    TBackgroundKind ChosenPlace(RandomSource& random) const;
+    bool RandomPlaceChosen() const { return Slide.RandomBGSelected(); }
+
+    TBackgroundSlide Slide;
     TGameLink LocationDownLink, LocationUpLink;
 };
 

@@ -74,4 +74,16 @@ void Display::SetHandCursor(bool hand) {
     SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
+void Display::SetPointerHidden(bool hidden) {
+    if (hidden == pointerHidden_) return;
+    pointerHidden_ = hidden;
+    SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Display::WarpPointer(int sx, int sy) {
+    int wx = sx, wy = sy;
+    SDL_RenderLogicalToWindow(renderer_, float(sx), float(sy), &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
 }  // namespace sagerun

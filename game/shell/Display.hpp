@@ -28,6 +28,9 @@ public:
     SDL_Window* Window() const { return window_; }
     Uint32 WindowID() const { return SDL_GetWindowID(window_); }
     void SetHandCursor(bool hand);
+    void SetPointerHidden(bool hidden);
+    // Moves the mouse pointer to a point of the surface (a desktop may refuse).
+    void WarpPointer(int sx, int sy);
 
 private:
     SDL_Window* window_ = nullptr;
@@ -36,6 +39,7 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
+    bool pointerHidden_ = false;
     bool fullScreen_ = false;
     int savedX_ = SDL_WINDOWPOS_CENTERED, savedY_ = SDL_WINDOWPOS_CENTERED;
 };

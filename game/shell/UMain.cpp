@@ -49,7 +49,13 @@ std::string TFormMain::PlayerName() const {
 }
 
 void TFormMain::ShowCursor() {
-    if (Host.Screen) Host.Screen->SetHandCursor(MouseCursor.Hand);
+    if (!Host.Screen) return;
+    Host.Screen->SetHandCursor(MouseCursor.Hand);
+    Host.Screen->SetPointerHidden(MouseCursor.Hidden);
+}
+
+void TFormMain::WarpMouse(int x, int y) {
+    if (Host.Screen) Host.Screen->WarpPointer(x, y);
 }
 
 // ---- start-up ----------------------------------------------------------

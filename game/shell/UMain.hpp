@@ -164,6 +164,7 @@ class TFormMain : public TRoundHost {
     // The selected player, or the default player's name while there is none.
     std::string PlayerName() const override;
     void ShowCursor() override;
+    void WarpMouse(int x, int y) override;
 
     // ---- members -------------------------------------------------------
     const GameFolders Folders;

@@ -14,6 +14,7 @@
 #include "TopicFile.hpp"
 #include "audio/MusicPlayer.hpp"
 #include "modes/career/CareerRules.hpp"
+#include "modes/common/CoinsAndItemsClass.hpp"
 #include "modes/lastbullet/LastBulletModeRules.hpp"
 #include "modes/single/SingleRules.hpp"
 #include "modes/versus/VersusComputerRules.hpp"
@@ -41,13 +42,24 @@ struct ModeCase {
     Kind outOfBullets;   // the comment when the last bullet is spent
     bool timeUpHeld;     // the time-up caption stays until the mode takes it
     bool f12;            // F12 works the Guess Now button
+    bool prizes = false;    // letters pay coins onto the scale, stars bring items
+    bool tutorial = false;  // the career's Guess Now tutorial is on
 };
 
 TGameLink restartLink, toMenuLink;
 
+// The single player's rules on the career's Guess Now tutorial level: the
+// tutorial is the career's, its rule about the keyboard is the round's.
+class TTutorialRules : public TSingleRules {
+   public:
+    bool GuessNowTutorial(const TRound&) const override { return true; }
+};
+
 const ModeCase kModes[] = {
     {"Single", [] { return std::make_unique<TSingleRules>(); }, 6, "bullet", Kind::ckPerfect,
-     Kind::ckPerfect, true, Kind::ckYouLose, false, true},
+     Kind::ckPerfect, true, Kind::ckYouLose, false, true, true},
+    {"GuessNowTutorial", [] { return std::make_unique<TTutorialRules>(); }, 6, "bullet",
+     Kind::ckPerfect, Kind::ckPerfect, true, Kind::ckYouLose, false, true, true, true},
     {"CareerNormal", [] { return std::make_unique<TCareerNormalRules>(); }, 6, "bullet",
      Kind::ckPerfect, Kind::ckPerfect, true, Kind::ckYouLose, false, true},
     {"CareerDuel", [] { return std::make_unique<TCareerDuelRules>(); }, 6, "turn", Kind::ckYeehaa,
@@ -104,6 +116,10 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
             duel->AskChallenger = [this] { ++asked; };
             duel->ResetChallenger = [this] { ++resets; };
         }
+        if (GetParam().prizes) {
+            prizes = std::make_unique<TCoinsAndItems>(*round, random, folders.data);
+            dynamic_cast<TBulletRoundRules&>(*rules).Prizes = prizes.get();
+        }
         round->StartRound();
         round->RoundLive();  // the bartender's walk is not played here
         ASSERT_EQ(round->RoundState(), TRoundState::rsLive);
@@ -129,6 +145,7 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
     RecordingHost host;
     std::unique_ptr<TRoundRules> rules;
     std::unique_ptr<TRound> round;
+    std::unique_ptr<TCoinsAndItems> prizes;
     int asked = 0, resets = 0;
 };
 
@@ -238,6 +255,54 @@ TEST_P(RoundRules, GuessNowKeyAndControls) {
     const ModeCase& m = GetParam();
     EXPECT_EQ(rules->GuessNowByKey(), m.f12);
     EXPECT_EQ(round->Bullet.Visible, std::string(m.miss) != "turn");
+}
+
+TEST_P(RoundRules, UncoveredLettersPayCoinsAndItemPoints) {
+    const ModeCase& m = GetParam();
+    Pick('G');
+    Pick('O');
+    if (!m.prizes) {
+        EXPECT_EQ(prizes, nullptr);
+        return;
+    }
+    EXPECT_EQ(prizes->ItemAdder.Points(), 2 + 1);
+    for (int i = 0; i < 30; ++i) prizes->CoinRain.Draw();
+    EXPECT_EQ(prizes->CoinScale.Money(), 2 + 1);
+}
+
+// Guess Now costs two bullets either way; a correct guess is shot down and
+// pays the mode's bonus; in the tutorial a wrong one gives the keyboard and
+// the items back.
+TEST_P(RoundRules, GuessNowRightAndWrong) {
+    const ModeCase& m = GetParam();
+    if (std::string(m.miss) != "bullet") GTEST_SKIP() << "no Guess Now in this mode";
+    // The tutorial holds the keyboard and the items back until the guess.
+    round->Keyboard.Enabled = false;
+    round->EnableItems(false);
+    const std::string up = round->Bottles->AssignedWordUp();  // centred on the shelf
+    std::string wrong = up;
+    wrong[wrong.find('S')] = 'C';
+    EXPECT_FALSE(round->SubmitGuess(wrong, round->Bottles->AssignedWordBottom()));
+    EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets - 2);
+    EXPECT_EQ(round->RoundState(), TRoundState::rsLive);
+    EXPECT_EQ(round->Keyboard.Enabled, m.tutorial);
+    EXPECT_EQ(round->ItemsEnabled, m.tutorial);
+
+    round->Bullet.BulletsLeft = m.bullets;
+    EXPECT_TRUE(round->SubmitGuess(up, round->Bottles->AssignedWordBottom()));
+    EXPECT_EQ(Comment(), Kind::ckQuickShowtime);
+    EXPECT_FALSE(round->Keyboard.Enabled);
+    EXPECT_FALSE(round->ItemsEnabled);  // no item may cut the show short
+    for (int i = 0; i < 200 && round->RoundState() == TRoundState::rsLive; ++i)
+        round->Rowdy->Draw();
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_TRUE(round->Bottles->AllRevealed());
+    EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets - 2);
+    EXPECT_EQ(round->PerfectCount, 0);
+    if (m.prizes) {
+        for (int i = 0; i < 60; ++i) prizes->CoinRain.Draw();
+        EXPECT_EQ(prizes->CoinScale.Money(), 20 + 14);  // the bonus and the letters
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundRules, testing::ValuesIn(kModes),

@@ -2,6 +2,7 @@
 
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
+#include "modes/common/CoinsAndItemsClass.hpp"
 #include "round/RoundClass.hpp"
 
 namespace sagerun {
@@ -51,7 +52,8 @@ void TBulletRoundRules::RoundWon(TRound& round) {
     // The guests cheer with the saloon guests.
     sounds.PlaySound(left >= 1 && left <= 3 ? snd::ClapMiddle : snd::Applause);
     if (left == round.Bullet.MaxCount) {
-        // Praise coins and the rose lady come with the coin scale and the guests.
+        // The rose lady comes with the guests.
+        if (Prizes) Prizes->PerfectRound();
         ++round.PerfectCount;
         round.ShowRoundComment(TScreenComment::ckPerfect);
     } else {
@@ -87,9 +89,47 @@ void TBulletRoundRules::RoundLostCommentEnds(TRound& round) {
         TRoundRules::RoundLostCommentEnds(round);
 }
 
-// No key is pressed while an item takes aim.
+// No key is pressed while an item takes aim, neither with the mouse nor
+// typed: the hero would drop the item to shoot the letter.
 void TBulletRoundRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
+}
+
+void TBulletRoundRules::TypedKey(TRound& round, char c) {
+    if (!round.ItemAiming()) TRoundRules::TypedKey(round, c);
+}
+
+void TBulletRoundRules::PlaceChanged(TRound&) {
+    if (Prizes) Prizes->PlaceChanged();
+}
+
+void TBulletRoundRules::BottleScored(TRound&, int points, char letter) {
+    if (Prizes) Prizes->BottleScored(points, letter);
+}
+
+void TBulletRoundRules::StarAcquired(TRound&, SDL_Point at, TItemIconKind kind) {
+    if (Prizes) Prizes->StarAcquired(at, kind);
+}
+
+void TBulletRoundRules::ItemReturned(TRound&) {
+    if (Prizes) Prizes->ItemReturned();
+}
+
+void TBulletRoundRules::GuessNowSolved(TRound&) {
+    if (Prizes) Prizes->GuessNowSolved();
+}
+
+void TBulletRoundRules::MouseMove(TRound&, int x, int y) {
+    if (Prizes) Prizes->MouseMove(x, y);
+}
+
+void TBulletRoundRules::MouseDown(TRound&, int button, int x, int y) {
+    if (Prizes) Prizes->MouseDown(button, x, y);
+}
+
+void TBulletRoundRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TRoundRules::DrawLayer(round, layer, qx, qy);
+    if (Prizes) Prizes->DrawLayer(round, layer, qx, qy);
 }
 
 }  // namespace sagerun

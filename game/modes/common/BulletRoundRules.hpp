@@ -2,7 +2,9 @@
 // The rules of a round played with bullets against the fuse (the single
 // player's levels and the career's ordinary levels): a miss spends a bullet,
 // a short phrase earns more, the last bullet is announced, the round is won
-// with at least one bullet left, and a full coin scale ends the level.
+// with at least one bullet left, and a full coin scale ends the level. The
+// mode's coins and items (Prizes) take the letters, the stars, the mouse and
+// the Guess Now bonus.
 
 #include <functional>
 
@@ -10,8 +12,13 @@
 
 namespace sagerun {
 
+class TCoinsAndItems;
+
 class TBulletRoundRules : public TRoundRules {
    public:
+    // The coin scale and the items of the mode; none: the round pays nothing.
+    TCoinsAndItems* Prizes = nullptr;
+
     // Where the mode plugs in its coin scale and its level flow. Each is
     // optional; without it the round does what is written beside it.
     std::function<bool()> GoalReached;  // the coin scale is full; false without it
@@ -30,7 +37,17 @@ class TBulletRoundRules : public TRoundRules {
     void AfterRoundComment(TRound& round) override;
     void RoundLostCommentEnds(TRound& round) override;
     void KeyboardMouseDown(TRound& round, int x, int y) override;
+    void TypedKey(TRound& round, char c) override;
     bool GuessNowByKey() const override { return true; }
+
+    void PlaceChanged(TRound& round) override;
+    void BottleScored(TRound& round, int points, char letter) override;
+    void StarAcquired(TRound& round, SDL_Point at, TItemIconKind kind) override;
+    void ItemReturned(TRound& round) override;
+    void GuessNowSolved(TRound& round) override;
+    void MouseMove(TRound& round, int x, int y) override;
+    void MouseDown(TRound& round, int button, int x, int y) override;
+    void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 
    protected:
     bool Goal() const { return GoalReached && GoalReached(); }

@@ -11,7 +11,7 @@ int TSingleRules::RoundMusic(const TRound& round) const {
 
 void TSingleRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
     TBulletRoundRules::DrawLayer(round, layer, qx, qy);
-    if (layer == TRoundLayer::rlCurtain && LevelBlackout && DrawCurtain) DrawCurtain();
+    if (Level) Level->DrawLayer(round, layer, qx, qy);
 }
 
 }  // namespace sagerun

@@ -1,8 +1,8 @@
 #pragma once
 // The single player's round: bullets against the fuse at the chosen place,
-// and a black curtain over the shelf while the level changes.
-
-#include <functional>
+// coins onto the scale and prize items (Prizes), and the single player's own
+// pieces of the round (Level: the level and money displays, the coins that
+// flow to the total, the black curtain while the level changes).
 
 #include "modes/common/BulletRoundRules.hpp"
 
@@ -10,9 +10,9 @@ namespace sagerun {
 
 class TSingleRules : public TBulletRoundRules {
    public:
-    // The level change in progress: the shelf is hidden behind DrawCurtain.
+    // The level change in progress: a black curtain hides the shelf.
     bool LevelBlackout = false;
-    std::function<void()> DrawCurtain;
+    TRoundPainter* Level = nullptr;
 
     int RoundMusic(const TRound& round) const override;
     std::string EnterPanel() const override { return LevelBlackout ? "Black.dat" : ""; }

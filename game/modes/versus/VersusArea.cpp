@@ -25,6 +25,7 @@ TVersusArea::TVersusArea(TFormMain& form) : form_(form) {
     StartVersusLink.Enabled = false;
 
     form.Area<TMenuScreens>().VersusLink.OnClick = [this, &form](TGameLink&) {
+        form.Area<TLocationChooser>().PrepareForUse(!VersusComputerChosen);
         ChooseComputer(VersusComputerChosen);
         form.GameScene.SetValue(gsVsCharacterSel);
     };
@@ -35,9 +36,10 @@ TVersusArea::TVersusArea(TFormMain& form) : form_(form) {
 }
 
 // The two still links are a pair of radio buttons; the selection's picture
-// follows them.
+// and the place chooser (two players choose their place) follow them.
 void TVersusArea::ChooseComputer(bool computer) {
     VersusComputerChosen = computer;
+    form_.Area<TLocationChooser>().SetVisible(!computer);
     VsCompStillLink.Activated = computer;
     VsHumanStillLink.Activated = !computer;
     form_.GameMode = computer ? gmVersusComputer : gmVersusHuman;
@@ -54,7 +56,7 @@ void TVersusArea::DescribeScreens(TScreenTable& screens) {
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
     select.Objects = TTopicScreens::Joined(
-        {{&CharacterSelBackLink, &places.LocationDownLink, &places.LocationUpLink},
+        {{&CharacterSelBackLink, &places.Slide, &places.LocationDownLink, &places.LocationUpLink},
          topics.BrowserControls(),
          {&VsCompStillLink, &VsHumanStillLink, &StartVersusLink},
          topics.RandomListLinks(),

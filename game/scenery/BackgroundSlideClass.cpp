@@ -1,0 +1,62 @@
+#include "scenery/BackgroundSlideClass.hpp"
+
+#include "gfx/BackSurface.hpp"
+#include "gfx/ImageList.hpp"
+
+namespace sagerun {
+
+namespace {
+
+// By slide position (0 any place, 1..6 TBackgroundKind + 1): the frame of the
+// slide pictures, which is also the place's rank in the opening order.
+constexpr int kRank[7] = {0, 2, 1, 4, 5, 6, 3};
+// Slide positions in the opening order.
+constexpr int kOrder[7] = {0, 2, 1, 6, 3, 4, 5};
+
+int RankOf(TBackgroundKind kind) {
+    const int k = int(kind);
+    return k >= 0 && k < kBackgroundKindCount ? kRank[k + 1] : 0;
+}
+
+int OrderIndex(int pos) {
+    for (int i = 0; i < 7; ++i)
+        if (kOrder[i] == pos) return i;
+    return 0;
+}
+
+}  // namespace
+
+int TBackgroundSlide::Frame() const {
+    return kRank[pos_];
+}
+
+bool TBackgroundSlide::CurrentLocked() const {
+    return pos_ != 0 && kRank[pos_] > RankOf(LastUnlockedKind);
+}
+
+void TBackgroundSlide::StepForward() {
+    pos_ = kOrder[(OrderIndex(pos_) + 1) % 7];
+}
+
+void TBackgroundSlide::StepBack() {
+    pos_ = kOrder[(OrderIndex(pos_) + 6) % 7];
+}
+
+TBackgroundKind TBackgroundSlide::SelectedKind(RandomSource& random) const {
+    if (pos_ != 0) return TBackgroundKind(pos_ - 1);
+    // A uniform choice among the open places, in the opening order.
+    const int drawn = random.RandInt(RankOf(LastUnlockedKind));
+    return TBackgroundKind(kOrder[drawn + 1] - 1);
+}
+
+void TBackgroundSlide::Draw() {
+    if (!Visible || !DXDraw || !DXImageList) return;
+    const bool locked = CurrentLocked();
+    DrawFrame(DXDraw->Surface(), DXImageList->FindImage(locked ? BWImgName : ImgName), Left, Top,
+              Frame());
+    if (locked)
+        DrawFrame(DXDraw->Surface(), DXImageList->FindImage(LockedSignImg), Left + 40, Top + 22,
+                  0);
+}
+
+}  // namespace sagerun
