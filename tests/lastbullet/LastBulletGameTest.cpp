@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -351,4 +353,72 @@ TEST_F(LastBulletGame, StartWithoutATopicSaysSo) {
     Click(f().Area<TTopicScreens>().NoTopicOKLink);
     EXPECT_EQ(game.Scene(), gsLastBulletTopicSel);
     EXPECT_EQ(round().RoundsStarted, 0);
+}
+
+// Pictures of a game for the eye: the stamp, the bandit's throw and the bomb,
+// the level display with the stars arriving, the barrel shot.
+TEST_F(LastBulletGame, CapturesForTheEye) {
+    const char* folder = std::getenv("SAGERUN_LASTBULLET_CAPTURES");
+    if (!folder) GTEST_SKIP() << "set SAGERUN_LASTBULLET_CAPTURES to a folder to save the pictures";
+    const std::filesystem::path out = folder;
+    std::filesystem::create_directories(out);
+    ChooseOnePhrase("THE GOLDEN", "NUGGET SALOON");
+    StartFromTheMenu();
+    game.Step(30);
+    game.SaveFrame(out / "igniting.png");
+    ASSERT_TRUE(game.RunUntilLive());
+    game.Step(8);
+    game.SaveFrame(out / "stamping.png");
+    game.Step(4);
+    game.SaveFrame(out / "stamp-bottles-falling.png");
+    game.Step(6);
+    game.SaveFrame(out / "stamp-bottles-fallen.png");
+    for (char c : Standing()) Shoot(c);
+    game.Step(10);
+    game.SaveFrame(out / "won-shocked-star.png");
+    ASSERT_TRUE(StepUntil([&] { return round().RoundsStarted == 2; }, 600));
+    // The board fills: the level's end, the stars flying to the display.
+    for (int i = 0; i < 4; ++i) showdown().Progress.AddStar();
+    WinRound();
+    ASSERT_TRUE(StepUntil([&] { return Comment() == Kind::ckLevelUp; }, 60));
+    game.Step(20);
+    game.SaveFrame(out / "levelup.png");
+    ASSERT_TRUE(StepUntil([&] { return showdown().Stars.ActiveCount() > 0; }, 200));
+    game.Step(18);
+    game.SaveFrame(out / "stars-flying.png");
+    ASSERT_TRUE(StepUntil([&] { return showdown().Level.Shaking(); }, 60));
+    game.Step(2);
+    game.SaveFrame(out / "level-display.png");
+    // A wrong pick: the throw, the bomb in the air, its landing.
+    UntilStamped();
+    Shoot(game.MissingLetter());
+    game.SaveFrame(out / "bullet-launched.png");
+    ASSERT_TRUE(StepUntil([&] { return showdown().Bandit.State() == Bandit::bsThrowing; }, 60));
+    game.Step(6);
+    game.SaveFrame(out / "throwing.png");
+    game.Step(7);
+    game.SaveFrame(out / "bomb-flying.png");
+    ASSERT_TRUE(StepUntil([&] { return showdown().BombLanded(); }, 30));
+    game.Step(3);
+    game.SaveFrame(out / "bomb-landed.png");
+    game.Step(70);
+    game.SaveFrame(out / "game-over-links.png");
+    // A new game, already at the last star of the last level.
+    Click(area().LastBulletRestartLink);
+    game.Step(2);
+    Click(area().StartLastBulletLink);
+    showdown().Level.CurrentLevel = showdown().Level.MaxLevel;
+    for (int i = 0; i < 5; ++i) showdown().Progress.AddStar();
+    WinRound();
+    ASSERT_TRUE(StepUntil([&] { return Comment() == Kind::ckShowtime; }, 60));
+    game.Step(20);
+    game.SaveFrame(out / "showtime-scared.png");
+    ASSERT_TRUE(StepUntil([&] { return showdown().Bandit.State() == Bandit::bsBurnt; }, 120));
+    game.Step(4);
+    game.SaveFrame(out / "barrel-shot-bullets-falling.png");
+    game.Step(20);
+    game.SaveFrame(out / "barrel-shot-burnt.png");
+    ASSERT_TRUE(StepUntil([&] { return game.Scene() == gsLastBulletWin; }, 200));
+    game.Step(2);
+    game.SaveFrame(out / "won-picture.png");
 }
