@@ -96,10 +96,11 @@ void TRound::DrawMainGameFrame() {
     // 14. Guests, leaves and rain; 15. the coin scale.
     DrawLayer(TRoundLayer::rlForeground, qx, qy);
     DrawLayer(TRoundLayer::rlCoinScale, qx, qy);
-    // 16. Points, praise, bullets; the turn display.
+    // 16. Points, praise, bullets and the one just spent; the turn display.
     BottleScore->Draw();
     ComboInfo.Draw();
     Bullet.Draw();
+    LaunchingBullet.Draw();
     DrawLayer(TRoundLayer::rlDisplays, qx, qy);
     // 17. A curtain over the shelf (the single player's level change).
     DrawLayer(TRoundLayer::rlCurtain, qx, qy);

@@ -40,7 +40,7 @@ void SizeFromImage(const ImageList* images, const std::string& name, int& w, int
 // ---- creation -------------------------------------------------------------
 
 TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, TRoundHost& host)
-    : Stage(stage), Random(random), Folders(folders), Host(host) {
+    : Stage(stage), Random(random), Folders(folders), Host(host), LaunchingBullet(random) {
     const ImageList* images = stage.DXImageList;
 
     Background.SetStage(stage);
@@ -109,6 +109,10 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     Bullet.Top = 326;
     Bullet.OnDecrease = [this](TBullet&) { BulletSpent(); };
     Bullet.OnEmpty = [this](TBullet&) { OutOfBullets(); };
+    LaunchingBullet.SetStage(stage);
+    LaunchingBullet.Left = Bullet.Left;
+    LaunchingBullet.Top = Bullet.Top;
+    LaunchingBullet.BulletsGap = Bullet.BulletsGap;
 
     TopicCaption.SetStage(stage);
     TopicCaption.FontImg = img::TopicInfoFont;
@@ -293,6 +297,7 @@ void TRound::StartRound() {
     ArrangingBottles->ResetArranging();
     ArrangingBottles->Visible = true;
     roundState_ = TRoundState::rsIntro;
+    endedBy_ = TRoundEnd::reNone;
     lastShooter_ = TActiveTurn::atRight;
     winningPickCounts_ = false;
     ++RoundsStarted;
@@ -341,9 +346,10 @@ void TRound::CorrectPick(bool allRevealed) {
     Rules().CorrectPick(*this);
 }
 
-bool TRound::EndRound(TActiveTurn shooter) {
+bool TRound::EndRound(TActiveTurn shooter, TRoundEnd how) {
     if (roundState_ == TRoundState::rsEnded || roundState_ == TRoundState::rsNoRound) return false;
     roundState_ = TRoundState::rsEnded;
+    endedBy_ = how;
     lastShooter_ = shooter;
     ++RoundsEnded;
     // An item still in the hero's hand goes back to its slot.
@@ -358,7 +364,7 @@ bool TRound::EndRound(TActiveTurn shooter) {
 void TRound::RoundWon() {
     if (roundState_ != TRoundState::rsLive) return;
     if (!Rules().WinCounts(*this)) return;
-    if (!EndRound(lastShooter_)) return;
+    if (!EndRound(lastShooter_, TRoundEnd::reWon)) return;
     winningPickCounts_ = true;
     DynamiteTimer.Paused = true;
     Rules().RoundWon(*this);
@@ -371,17 +377,19 @@ void TRound::BottleBroken(int position, int row) {
 }
 
 void TRound::BulletSpent() {
+    // The bullet that vanishes from the left of the row flies away.
+    LaunchingBullet.LaunchBullet(Bullet.MaxCount - Bullet.BulletsLeft);
     UpdateGuessNowButton();
     Rules().BulletSpent(*this);
 }
 
 void TRound::OutOfBullets() {
-    if (!EndRound(lastShooter_)) return;
+    if (!EndRound(lastShooter_, TRoundEnd::reOutOfBullets)) return;
     Rules().OutOfBullets(*this);
 }
 
 void TRound::TimeUp() {
-    if (!EndRound(lastShooter_)) return;
+    if (!EndRound(lastShooter_, TRoundEnd::reTimeUp)) return;
     DynamiteTimer.Paused = true;
     BigExplosion4.ExplodeAt(-14, -47);
     BackgroundQuake->Start();
@@ -393,6 +401,7 @@ void TRound::TimeUp() {
     Rowdy->Lose();
     Stage.SFXPlayer->PlaySound(snd::RowdyLose);
     ShowRoundComment(TScreenComment::ckTimeUp, Rules().HoldsTimeUpComment());
+    Rules().TimeUp(*this);
 }
 
 void TRound::EnableItems(bool on) {

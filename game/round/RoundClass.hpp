@@ -43,6 +43,7 @@
 #include "round/GuessNowArrowClass.hpp"
 #include "round/GroundedPiecesClass.hpp"
 #include "round/KeyboardClass.hpp"
+#include "round/LaunchingBulletClass.hpp"
 #include "round/MultiDroppingBottlesClass.hpp"
 #include "round/RoundRulesClass.hpp"
 #include "round/RowdyClass.hpp"
@@ -78,6 +79,8 @@ class TRoundHost {
 // arrives later (a late letter, a spread shot's repeated win, a miss) is
 // ignored until the next StartRound.
 enum class TRoundState : std::uint8_t { rsNoRound, rsIntro, rsLive, rsEnded };
+// What latched the end of the round.
+enum class TRoundEnd : std::uint8_t { reNone, reWon, reOutOfBullets, reTimeUp };
 
 // The topic a round takes its phrases from, as the topic browser or a mode
 // setup chose it.
@@ -142,6 +145,8 @@ class TRound {
     void StartExecution();
     void FinalExecution();
     void ExecutionFinished();
+    // What ended the round (reNone while it goes on).
+    TRoundEnd EndedBy() const { return endedBy_; }
     // The side whose letter completed or lost the last round.
     TActiveTurn LastShooter() const { return lastShooter_; }
 
@@ -178,6 +183,8 @@ class TRound {
     TKeyboard Keyboard;
     std::unique_ptr<TRowdy> Rowdy;
     TBullet Bullet;
+    // A spent bullet flies out of the row.
+    TLaunchingBullet LaunchingBullet;
     TGraphicalText TopicCaption;
     std::unique_ptr<TScreenComment> ScreenComment;
     TDynamiteTimer DynamiteTimer;
@@ -211,12 +218,13 @@ class TRound {
     int RoundsStarted = 0, RoundsEnded = 0;
 
    private:
-    bool EndRound(TActiveTurn shooter);
+    bool EndRound(TActiveTurn shooter, TRoundEnd how);
     void MainGameMouseDown(int button, int x, int y);
     void DrawLayer(TRoundLayer layer, int qx, int qy);
     void DrawImage(const char* name, int x, int y);
 
     TRoundState roundState_ = TRoundState::rsNoRound;
+    TRoundEnd endedBy_ = TRoundEnd::reNone;
     TActiveTurn lastShooter_ = TActiveTurn::atRight;
     // The pick that completes the phrase reports its hit after the win.
     bool winningPickCounts_ = false;

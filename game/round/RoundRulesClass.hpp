@@ -87,6 +87,8 @@ class TRoundRules : public TRoundPainter {
     virtual void OutOfBullets(TRound& round) {}
     // Whether the time-up caption stays until the mode takes it away.
     virtual bool HoldsTimeUpComment() const { return false; }
+    // The fuse burnt down (already latched; the blast and the caption are out).
+    virtual void TimeUp(TRound& round) {}
 
     // ---- the ends of the closing comments (the round has ended)
     virtual void AfterRoundComment(TRound& round);     // Yeehaa, Perfect

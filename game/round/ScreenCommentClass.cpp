@@ -132,6 +132,12 @@ void TScreenComment::ClearComment() {
     hold_ = false;
 }
 
+void TScreenComment::SendAway() {
+    if (kind_ == ckNone || phase_ == cpIdle) return;
+    hold_ = false;
+    phase_ = cpLeaving;
+}
+
 void TScreenComment::RaiseStayEnd(TCommentKind kind) {
     std::function<void(TScreenComment&)>* event = nullptr;
     switch (kind) {

@@ -142,6 +142,9 @@ class TScreenComment : public TStageObject {
     bool ShowComment(TCommentKind kind, bool hold = false);
     // Nothing shown any more; no event.
     void ClearComment();
+    // The caption slides out now, held or not; the end of its stay is not
+    // reported.
+    void SendAway();
     // One frame: move, raise the events that are due, draw.
     void Draw();
 

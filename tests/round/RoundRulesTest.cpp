@@ -1,10 +1,13 @@
 // Every game mode's rules against the events of a round, without the game
 // around them: a round on a bare stage (nothing is drawn), a host that only
 // records, and one phrase. The rows of the table are the modes; each test is
-// one event.
+// one event. The Last Bullet rows play with the barrel bandit: his stamp
+// opens the round (and leaves only a few letters standing), a wasted bullet
+// makes him throw his bomb, and the game is lost when it lands.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "audio/MusicPlayer.hpp"
 #include "modes/career/CareerRules.hpp"
 #include "modes/common/CoinsAndItemsClass.hpp"
+#include "modes/common/BarrelShowdownClass.hpp"
 #include "modes/lastbullet/LastBulletModeRules.hpp"
 #include "modes/single/SingleRules.hpp"
 #include "modes/versus/VersusComputerRules.hpp"
@@ -44,6 +48,10 @@ struct ModeCase {
     bool f12;            // F12 works the Guess Now button
     bool prizes = false;    // letters pay coins onto the scale, stars bring items
     bool tutorial = false;  // the career's Guess Now tutorial is on
+    // The barrel bandit plays: the loss comes with his bomb, after his
+    // anger and the throw; the mode's end links show 2 s after a lost game.
+    bool bandit = false;
+    bool endLinks = false;
 };
 
 TGameLink restartLink, toMenuLink;
@@ -66,12 +74,20 @@ const ModeCase kModes[] = {
      Kind::ckYouMissed, false, Kind::ckNone, false, true},
     {"CareerLastBullet", [] { return std::make_unique<TCareerLastBulletRules>(); }, 1, "lost",
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, true},
+    {"CareerLastBulletBandit", [] { return std::make_unique<TCareerLastBulletRules>(); }, 1,
+     "lost", Kind::ckYeehaa, Kind::ckYeehaa, false, Kind::ckYouLose, false, true, false, false,
+     true},
     {"VersusComputer", [] { return std::make_unique<TVersusComputerRules>(); }, 6, "turn",
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, false},
     {"VersusHuman", [] { return std::make_unique<TVersusHumanRules>(); }, 6, "turn", Kind::ckYeehaa,
      Kind::ckYouMissed, false, Kind::ckNone, false, false},
+    {"LastBulletWithoutBandit",
+     [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); }, 1, "lost",
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false, false, false, false,
+     true},
     {"LastBullet", [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); },
-     1, "lost", Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false},
+     1, "lost", Kind::ckYeehaa, Kind::ckYeehaa, false, Kind::ckGameOver, true, false, false, false,
+     true, true},
 };
 
 class RecordingHost : public TRoundHost {
@@ -120,9 +136,48 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
             prizes = std::make_unique<TCoinsAndItems>(*round, random, folders.data);
             dynamic_cast<TBulletRoundRules&>(*rules).Prizes = prizes.get();
         }
+        if (GetParam().bandit) {
+            showdown = std::make_unique<TBarrelShowdown>(*round, random);
+            showdown->Prepare(dynamic_cast<TLastBulletRules&>(*rules), 6, 3);
+        }
+        if (auto* mode = dynamic_cast<TLastBulletModeRules*>(rules.get())) mode->ResetEnd();
         round->StartRound();
         round->RoundLive();  // the bartender's walk is not played here
         ASSERT_EQ(round->RoundState(), TRoundState::rsLive);
+        if (!showdown) return;
+        // The bandit stamps: the keyboard opens, a few letters stand.
+        EXPECT_FALSE(round->Keyboard.Enabled);
+        Frames(9);
+        EXPECT_TRUE(round->Keyboard.Enabled);
+        EXPECT_EQ(round->Bottles->StandingCount(), 2);  // 20 % of 8
+    }
+
+    // Frames of what the mode draws and of the captions (the rest of the
+    // round's frame plays no part here).
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            for (int layer = 0; layer <= int(TRoundLayer::rlItems); ++layer)
+                rules->DrawLayer(*round, TRoundLayer(layer), 0, 0);
+            round->ScreenComment->Draw();
+        }
+    }
+
+    // Frames until the bandit's bomb has landed (it takes 61 after the throw).
+    void UntilTheBombLands() {
+        if (!showdown) return;
+        EXPECT_EQ(Comment(), Kind::ckNone);
+        EXPECT_EQ(showdown->Bandit.State(), TBarrelBandit::bsAngry);
+        for (int i = 0; i < 61 && !showdown->BombLanded(); ++i) Frames(1);
+        EXPECT_TRUE(showdown->BombLanded());
+        EXPECT_EQ(round->Rowdy->State(), TRowdy::rsBurntOut);
+    }
+
+    // The letters standing, each once, in the order of the shelf.
+    std::string Standing() const {
+        std::string letters;
+        for (char c : round->Bottles->StandingLetters())
+            if (letters.find(c) == std::string::npos) letters += c;
+        return letters;
     }
 
     // A letter picked by the player, as the keyboard hands it on, and its
@@ -146,6 +201,7 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
     std::unique_ptr<TRoundRules> rules;
     std::unique_ptr<TRound> round;
     std::unique_ptr<TCoinsAndItems> prizes;
+    std::unique_ptr<TBarrelShowdown> showdown;
     int asked = 0, resets = 0;
 };
 
@@ -172,13 +228,14 @@ TEST_P(RoundRules, APlayersMiss) {
     } else {
         EXPECT_EQ(round->Bullet.BulletsLeft, 0);
         EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+        UntilTheBombLands();
         EXPECT_EQ(Comment(), m.outOfBullets);
     }
 }
 
 TEST_P(RoundRules, AHitKeepsTheTurnAndTheBullets) {
     const ModeCase& m = GetParam();
-    Pick('G');
+    Pick(Standing()[0]);
     EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets);
     EXPECT_EQ(round->ActiveTurn, TActiveTurn::atRight);
     EXPECT_EQ(round->RoundState(), TRoundState::rsLive);
@@ -187,14 +244,16 @@ TEST_P(RoundRules, AHitKeepsTheTurnAndTheBullets) {
 
 TEST_P(RoundRules, TheWinningPickEndsTheRoundOnceAndCountsForTheCombo) {
     const ModeCase& m = GetParam();
-    for (char c : std::string("GOLDRUS")) Pick(c);
+    const std::string letters = Standing();  // "GOLDRUSH" without the bandit
+    const int last = int(letters.size()) - 1;
+    for (int i = 0; i < last; ++i) Pick(letters[i]);
     ASSERT_EQ(round->RoundState(), TRoundState::rsLive);
-    EXPECT_EQ(round->ComboInfo.Hits(), 7);
-    Pick('H');
+    EXPECT_EQ(round->ComboInfo.Hits(), last);
+    Pick(letters[last]);
     EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(round->RoundsEnded, 1);
     EXPECT_EQ(Comment(), m.wonByPlayer);
-    EXPECT_EQ(round->ComboInfo.Hits(), 8);
+    EXPECT_EQ(round->ComboInfo.Hits(), last + 1);
     EXPECT_EQ(round->PerfectCount, m.perfectCounts ? 1 : 0);
     EXPECT_FALSE(round->Keyboard.Enabled);
     // The comment's end starts the next round in every mode.
@@ -208,14 +267,19 @@ TEST_P(RoundRules, TheLastBulletSpent) {
     round->Bullet.BulletsLeft = 1;
     round->OutOfBullets();
     EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
-    EXPECT_EQ(Comment(), m.outOfBullets);
     EXPECT_FALSE(round->Keyboard.Enabled);
-    if (m.outOfBullets == Kind::ckYouLose) EXPECT_TRUE(round->Bottles->AllRevealed());
-    // A second report changes nothing.
+    UntilTheBombLands();
+    EXPECT_EQ(Comment(), m.outOfBullets);
+    if (m.outOfBullets != Kind::ckNone) EXPECT_TRUE(round->Bottles->AllRevealed());
+    // A second report changes nothing; the bomb lands once.
     round->OutOfBullets();
     round->TimeUp();
+    if (showdown) showdown->Bandit.OnBombArrives(showdown->Bandit);
     EXPECT_EQ(round->RoundsEnded, 1);
     EXPECT_EQ(Comment(), m.outOfBullets);
+    // One blast at the hero, two more to come; nothing of a second landing.
+    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), "Explode"), showdown ? 1 : 0);
+    EXPECT_EQ(round->BigExplosion3.Scheduled(), bool(showdown));
 }
 
 TEST_P(RoundRules, TimeUp) {
@@ -224,6 +288,16 @@ TEST_P(RoundRules, TimeUp) {
     EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(Comment(), Kind::ckTimeUp);
     EXPECT_EQ(round->ScreenComment->Hold(), m.timeUpHeld);
+    // Where the mode has end links they show after 2 s, and the held
+    // caption makes way.
+    if (m.endLinks) {
+        Frames(60);
+        EXPECT_FALSE(toMenuLink.Visible());
+        Frames(1);
+        EXPECT_TRUE(restartLink.Visible());
+        EXPECT_TRUE(toMenuLink.Visible());
+        EXPECT_EQ(round->ScreenComment->Phase(), TScreenComment::cpLeaving);
+    }
     // Without a mode flow of its own, the end of the caption is game over.
     round->RoundLostCommentEnds();
     EXPECT_EQ(host.scene.Value(), gsGameOver);
@@ -231,9 +305,11 @@ TEST_P(RoundRules, TimeUp) {
 
 TEST_P(RoundRules, ARoundIsCreditedToTheSideThatFired) {
     const ModeCase& m = GetParam();
-    for (char c : std::string("GOLDRUS")) round->LetterShotLands(c, TActiveTurn::atRight);
+    const std::string letters = Standing();
+    const int last = int(letters.size()) - 1;
+    for (int i = 0; i < last; ++i) round->LetterShotLands(letters[i], TActiveTurn::atRight);
     round->ActiveTurn = TActiveTurn::atRight;  // whoever holds the turn
-    round->LetterShotLands('H', TActiveTurn::atLeft);
+    round->LetterShotLands(letters[last], TActiveTurn::atLeft);
     EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(round->LastShooter(), TActiveTurn::atLeft);
     EXPECT_EQ(Comment(), m.wonByLeft);

@@ -8,24 +8,85 @@
 namespace sagerun {
 
 TLastBulletArea::TLastBulletArea(TFormMain& form)
-    : Rules(LastBulletRestartLink, LastBulletToMenuLink), form_(form) {
+    : Rules(LastBulletRestartLink, LastBulletToMenuLink),
+      Showdown(*form.Round, *form.Host.Random),
+      form_(form) {
     form.PlaceLink(StartLastBulletLink, img::StartVersusLink, 474, 414);
     form.PlaceLink(LastBulletBackLink, img::CharacterSelBackLink, 20, 449);
     form.PlaceLink(LastBulletHintOKLink, img::OKLink, 283, 213);
     form.PlaceLink(LastBulletRestartLink, img::LastBulletRestartLink, 263, 269, false, true);
-    form.PlaceLink(LastBulletToMenuLink, img::LastBulletToMenuLink, 515, 422);
-    // The mode's levels are not open yet; Start says so.
-    StartLastBulletLink.Enabled = false;
+    form.PlaceLink(LastBulletToMenuLink, img::LastBulletToMenuLink, 386, 269, false, true);
 
     form.Area<TMenuScreens>().LastBulletLink.OnClick = [&form](TGameLink&) {
         form.GameMode = gmLastBullet;
         form.GameScene.SetValue(gsLastBulletTopicSel);
     };
+    ChosenTopic = [&form] { return form.Area<TTopicScreens>().ChosenTopic(); };
+    StartLastBulletLink.OnClick = [this](TGameLink&) { BeginLastBulletGame(); };
     LastBulletBackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
-    LastBulletToMenuLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
-    LastBulletRestartLink.OnClick = [&form](TGameLink&) {
+    LastBulletHintOKLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMainGame); };
+    LastBulletToMenuLink.OnClick = [this, &form](TGameLink&) {
+        HideEndLinks();
+        form.GameScene.SetValue(gsMenu);
+    };
+    LastBulletRestartLink.OnClick = [this, &form](TGameLink&) {
+        HideEndLinks();
         form.GameScene.SetValue(gsLastBulletTopicSel);
     };
+}
+
+void TLastBulletArea::HideEndLinks() {
+    LastBulletRestartLink.SetVisible(false);
+    LastBulletToMenuLink.SetVisible(false);
+}
+
+void TLastBulletArea::BeginLastBulletGame() {
+    auto& topics = form_.Area<TTopicScreens>();
+    const std::optional<TRoundTopic> topic = ChosenTopic ? ChosenTopic() : std::nullopt;
+    if (!topic) {
+        topics.ShowNoTopicMessage(gsLastBulletTopicSel);
+        return;
+    }
+    form_.GameMode = gmLastBullet;
+    TRound& round = *form_.Round;
+    round.RoundTopic = *topic;
+    if (topic->Type != TTopicTypes::tpRandomList) round.WordList->LoadTopic(topic->FileName);
+    PrepareLastBulletMode();
+    round.StartRound();
+    form_.GameScene.SetValue(gsMainGame);
+    Showdown.Ignite();
+}
+
+void TLastBulletArea::PrepareLastBulletMode() {
+    TRound& round = *form_.Round;
+    round.Paused = false;
+    round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 1;
+    Rules.ArrangeControls(round);
+    round.WordList->SetWordLengthType(TWordLengthTypes::leAny);
+    round.PanelMenuLink.Enabled = true;
+    round.EnableItems(false);
+    round.DynamiteTimer.Time = kFuseTime;
+    round.DynamiteTimer.ResetFuse();
+    round.DynamiteTimer.Paused = true;
+    // Whatever the last game left running or lying about.
+    Rules.ResetEnd();
+    round.ArrangingBottles->ResetArranging();
+    round.BackgroundQuake->Stop();
+    round.DroppingBottles->ResetDropping();
+    round.ComboInfo.ClearCombo();
+    for (TBigExplosion* e :
+         {&round.BigExplosion1, &round.BigExplosion2, &round.BigExplosion3, &round.BigExplosion4})
+        e->Reset();
+    round.ScreenComment->ClearComment();
+    round.GroundedPieces.ClearGroundedPieces();
+    round.LaunchingBullet.ClearBullets();
+    round.Rowdy->Visible = true;
+    round.Rowdy->EndPose();
+    // The bandit, the board and the levels; a bomb still in the air from a
+    // game that was left is gone with them.
+    Showdown.Prepare(Rules, kStars, kLevels);
+    if (round.Background.MineDark()) round.Background.SetMineDark(false);
+    round.SetPlace(TBackgroundKind::bgMine);
 }
 
 void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
@@ -41,16 +102,26 @@ void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
                                             topics.MakeTopicObjects()});
     select.EscapeLink = &LastBulletBackLink;
 
+    // The won game: its picture and the way to the menu.
     TScreen& won = screens.Describe(gsLastBulletWin);
     won.Background = [] { return std::string("LastBulletWin.dat"); };
+    won.Enter = [this] {
+        LastBulletRestartLink.SetVisible(false);
+        LastBulletToMenuLink.Left = 515;
+        LastBulletToMenuLink.Top = 422;
+        LastBulletToMenuLink.SetVisible(true);
+    };
     won.DrawsBackground = true;
     won.Objects = {&LastBulletToMenuLink};
     won.EscapeLink = &LastBulletToMenuLink;
 
+    // Over the still round of a career level: how the bandit plays.
     TScreen& hint = screens.Describe(gsLastBulletHint);
+    hint.Panel = [] { return std::string("LastBulletHint.dat"); };
     hint.PanelAt = SDL_Point{190, 103};
     hint.Objects = {&LastBulletHintOKLink};
     hint.EnterLink = &LastBulletHintOKLink;
+    hint.EscapeLink = &LastBulletHintOKLink;
 }
 
 }  // namespace sagerun

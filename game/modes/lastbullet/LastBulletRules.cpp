@@ -14,6 +14,11 @@ void TLastBulletRules::ArrangeControls(TRound& round) {
     round.GuessNowButton.Visible = false;
 }
 
+void TLastBulletRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TRoundRules::DrawLayer(round, layer, qx, qy);
+    if (Painter) Painter->DrawLayer(round, layer, qx, qy);
+}
+
 // The barrel bandit's stamping opens the keyboard.
 void TLastBulletRules::RoundLive(TRound& round) {
     if (BarrelBanditComesOn)
@@ -45,6 +50,14 @@ void TLastBulletRules::OutOfBullets(TRound& round) {
     round.Rowdy->Lose();
     round.ShowRoundComment(TScreenComment::ckYouLose);
     round.Bottles->DropAllBottles();
+}
+
+void TLastBulletRules::BombLanded(TRound& round) {
+    round.ShowRoundComment(TScreenComment::ckYouLose);
+}
+
+void TLastBulletRules::BarrelHit(TRound& round) {
+    round.ShowRoundComment(TScreenComment::ckYouWin);
 }
 
 }  // namespace sagerun
