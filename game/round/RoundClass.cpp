@@ -128,6 +128,9 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     ScreenComment->OnLoseTimerEnds = [this](TScreenComment&) { RoundLostCommentEnds(); };
     ScreenComment->OnTimeUpTimerEnds = [this](TScreenComment&) { RoundLostCommentEnds(); };
     ScreenComment->OnYouMissedTimerEnds = [this](TScreenComment&) { MissedCommentEnds(); };
+    ScreenComment->OnWinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
+    ScreenComment->OnP1WinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
+    ScreenComment->OnP2WinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
 
     DynamiteTimer.SetStage(stage);
     DynamiteTimer.Left = 26;
@@ -198,6 +201,10 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     GuessNowButton.Left = 152;
     GuessNowButton.Top = 379;
     SizeFromImage(images, GuessNowButton.ImageName, GuessNowButton.Width, GuessNowButton.Height);
+
+    AimingShadow.SetStage(stage);
+    SizeFromImage(images, AimingShadow.CursorImg, AimingShadow.CursorWidth,
+                  AimingShadow.CursorHeight);
 
     PanelMenuLink.SetStage(stage);
     PanelMenuLink.ImageName = img::PanelMenuLink;
@@ -405,6 +412,11 @@ void TRound::RoundLostCommentEnds() {
 void TRound::MissedCommentEnds() {
     if (roundState_ != TRoundState::rsEnded) return;
     Rules().MissedCommentEnds(*this);
+}
+
+void TRound::WinCommentEnds() {
+    if (roundState_ != TRoundState::rsEnded) return;
+    Rules().WinCommentEnds(*this);
 }
 
 void TRound::ShowRoundComment(TScreenComment::TCommentKind kind, bool hold) {

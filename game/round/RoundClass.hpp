@@ -29,6 +29,7 @@
 #include "gfx/BackgroundQuakeClass.hpp"
 #include "gfx/GraphicalTextClass.hpp"
 #include "gfx/StageClass.hpp"
+#include "round/AimingCursorShadowClass.hpp"
 #include "round/ArrangingBottlesClass.hpp"
 #include "round/BartenderClass.hpp"
 #include "round/BigExplosionClass.hpp"
@@ -118,6 +119,7 @@ class TRound {
     void AfterRoundComment();
     void RoundLostCommentEnds();
     void MissedCommentEnds();
+    void WinCommentEnds();
     void ShowRoundComment(TScreenComment::TCommentKind kind, bool hold = false);
     void DynamiteTargetConfirmed();
     void DynamiteReleased();
@@ -177,6 +179,9 @@ class TRound {
     std::unique_ptr<TArrangingBottles> ArrangingBottles;
     TSpecialGameButton GuessNowButton;
     TGameLink PanelMenuLink;
+    // Trails the mouse while a gun or a dynamite is aimed (the items start
+    // its flight when one is taken up).
+    TAimingCursorShadow AimingShadow;
     // Scenery and the objects of the modes drawn in the layers of the frame.
     std::vector<TRoundPainter*> Painters;
 

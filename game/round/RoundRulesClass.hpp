@@ -90,6 +90,15 @@ class TRoundRules : public TRoundPainter {
     virtual void AfterRoundComment(TRound& round);     // Yeehaa, Perfect
     virtual void RoundLostCommentEnds(TRound& round);  // YouLose, TimeUp
     virtual void MissedCommentEnds(TRound& round);     // YouMissed
+    virtual void WinCommentEnds(TRound& round) {}      // YouWin, P1Wins, P2Wins
+
+    // ---- the turns of a round played by two sides (the turn marker's events)
+    // The turn went to the other side (or was handed to a side).
+    virtual void TurnChanged(TRound& round) {}
+    // The side on turn let its time run out.
+    virtual void TurnTimedOut(TRound& round) {}
+    // The side on turn has used most of its time.
+    virtual void WaitingTooLong(TRound& round) {}
 
     // ---- input on the round's scene
     virtual void KeyboardMouseDown(TRound& round, int x, int y);

@@ -4,6 +4,7 @@
 // that no topic is chosen yet.
 
 #include <optional>
+#include <utility>
 
 #include "round/RoundClass.hpp"
 #include "shell/GameAreaClass.hpp"
@@ -26,6 +27,7 @@ class TTopicScreens : public TGameArea {
     // The topic the player chose on the topic selections (the mode's Start
     // gives it to the round); nothing while none is chosen.
     std::optional<TRoundTopic> ChosenTopic() const { return chosen_; }
+    void SetChosenTopic(std::optional<TRoundTopic> topic) { chosen_ = std::move(topic); }
 
     // The scene the no-topic message goes back to.
     TGameSceneValues ReturnScene = gsSplash;
