@@ -111,9 +111,10 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     TopicCaption.SetStage(stage);
     TopicCaption.FontImg = img::TopicInfoFont;
     TopicCaption.RightJustified = false;
-    TopicCaption.Left = 398;  // "TOPIC:" lies 50 px to the left, inside the top board's groove
+    // "TOPIC:" lies 50 px to the left, inside the top board's groove.
+    TopicCaption.Left = kTopicCaptionLeft;
     TopicCaption.Top = 9;
-    TopicCaption.MaxPixelLength = 220;
+    TopicCaption.MaxPixelLength = kTopicCaptionRight - kTopicCaptionLeft;
     TopicCaption.MoveWhenTextChanges = true;
     TopicCaption.MoveSound = snd::ChangeTopic;
     TopicCaption.OnStartMove = [this](TGraphicalText& t) {
@@ -244,8 +245,14 @@ void TRound::PlaceDuelists(TBackgroundKind kind) {
 
 // ---- the round ------------------------------------------------------------
 
+void TRound::PlaceTopicCaption() {
+    TopicCaption.Left = Rules().TopicCaptionLeft(*this);
+    TopicCaption.MaxPixelLength = kTopicCaptionRight - TopicCaption.Left;
+}
+
 void TRound::StartRound() {
     // 1. The caption.
+    PlaceTopicCaption();
     if (RoundTopic.Type == TTopicTypes::tpRandomList) {
         const RandomTopicDraw draw = WordList->DrawRandomTopic(
             Folders.save, Host.PlayerName(), Folders.defTopics, Folders.miscTopics);

@@ -103,6 +103,10 @@ class TRound {
     std::vector<std::function<void(TBackgroundKind)>> OnPlaceChanged;
 
     // ---- the round
+    // The topic caption's text runs from its left to the right end of the
+    // top board's groove; the mode may move its left (StartRound asks).
+    static constexpr int kTopicCaptionLeft = 398, kTopicCaptionRight = 618;
+    void PlaceTopicCaption();
     void StartRound();
     void RoundLive();
     void PickLetter(char letter);

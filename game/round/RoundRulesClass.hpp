@@ -47,6 +47,9 @@ class TRoundRules : public TRoundPainter {
     // ---- the mode's look and sound on the round's scene
     // A track kind, or kMusicUnchanged (the mode's own start chooses it).
     virtual int RoundMusic(const TRound& round) const;
+    // Where the topic caption's text begins (its "TOPIC:" label lies 50 px
+    // to the left of it).
+    virtual int TopicCaptionLeft(const TRound& round) const;
     // A panel picture loaded when the round's scene is entered ("" none).
     virtual std::string EnterPanel() const { return ""; }
     // The panel of the leave-the-round confirmation.

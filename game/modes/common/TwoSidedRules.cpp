@@ -1,5 +1,7 @@
 #include "modes/common/TwoSidedRules.hpp"
 
+#include <algorithm>
+
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
@@ -26,6 +28,13 @@ void TTwoSidedRules::ArrangeControls(TRound& round) {
     round.Bullet.Visible = false;
     round.DynamiteTimer.Visible = false;
     round.GuessNowButton.Visible = false;
+}
+
+int TTwoSidedRules::TopicCaptionLeft(const TRound& round) const {
+    constexpr int kLabelWidth = 50, kGap = 5;
+    const int left = TRoundRules::TopicCaptionLeft(round);
+    if (!Bar || !Bar->Visible) return left;
+    return std::max(left, Bar->RightEdge() + kGap + kLabelWidth);
 }
 
 void TTwoSidedRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {

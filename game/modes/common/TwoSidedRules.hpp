@@ -31,6 +31,9 @@ class TTwoSidedRules : public TRoundRules {
     std::function<void(TActiveTurn winner)> MatchOver;
 
     void ArrangeControls(TRound& round) override;
+    // A bar of five stars reaches over the caption's "TOPIC:" label: the
+    // caption moves right of it.
+    int TopicCaptionLeft(const TRound& round) const override;
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
     void RoundWon(TRound& round) override;
     void WinCommentEnds(TRound& round) override;

@@ -141,6 +141,7 @@ void TVersusArea::SetUpHumanMatch() {
     duel.VersusBar.LeftCharPic = Characters.Player1CharType;
     duel.VersusBar.RightCharPic = Characters.Player2CharType;
     round.SetPlace(HumanMatchPlace());
+    round.PlaceTopicCaption();
     round.TopicCaption.SetText(UpperCase(round.RoundTopic.Name));
     TossCoin.P1CharType = Characters.Player1CharType;
     TossCoin.P2CharType = Characters.Player2CharType;
