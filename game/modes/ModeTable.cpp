@@ -2,6 +2,7 @@
 
 #include "GeneralDataClass.hpp"
 #include "modes/career/CareerArea.hpp"
+#include "modes/common/DuelArea.hpp"
 #include "modes/common/GameOverScreenClass.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
 #include "modes/single/SingleArea.hpp"
@@ -12,7 +13,9 @@ namespace sagerun {
 
 TModeTable::TModeTable(TFormMain& form) {
     form.AddArea<TGameOverScreen>(form);
+    auto& duel = form.AddArea<TDuelArea>(form);
     auto& career = form.AddArea<TCareerArea>(form);
+    duel.Attach(career.DuelRules);
     auto& single = form.AddArea<TSingleArea>(form);
     auto& versus = form.AddArea<TVersusArea>(form);
     auto& lastBullet = form.AddArea<TLastBulletArea>(form);

@@ -118,7 +118,8 @@ void TRound::DrawMainGameFrame() {
     TopicCaption.Draw();
     if (TopicCaption.Visible)
         DrawImage(img::PanelTopicTitle, TopicCaption.Left - 50, TopicCaption.Top);
-    // 24. The controls, the items, the fuse and its blast.
+    // 24. The controls, the items, the fuse and its blast, the shadow of
+    // the aim.
     Keyboard.Draw();
     GuessNowButton.Draw();
     GuessNowArrow.Draw();
@@ -126,6 +127,7 @@ void TRound::DrawMainGameFrame() {
     DrawLayer(TRoundLayer::rlItems, qx, qy);
     DynamiteTimer.Draw();
     BigExplosion4.Draw();
+    AimingShadow.Draw();
 }
 
 // ---- input ------------------------------------------------------------------
@@ -141,6 +143,7 @@ void TRound::MouseMove(int x, int y) {
     Keyboard.HoverAt(x, y);
     GuessNowButton.HoverAt(x, y);
     if (Dynamite.Aiming()) Dynamite.MoveCursor(x, y);
+    if (ItemAiming()) AimingShadow.FollowMouse(x, y);
     for (TGameLink* link : links) link->HoverAt(x, y);
     Rules().MouseMove(*this, x, y);
 }

@@ -117,9 +117,10 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     TopicCaption.SetStage(stage);
     TopicCaption.FontImg = img::TopicInfoFont;
     TopicCaption.RightJustified = false;
-    TopicCaption.Left = 398;  // "TOPIC:" lies 50 px to the left, inside the top board's groove
+    // "TOPIC:" lies 50 px to the left, inside the top board's groove.
+    TopicCaption.Left = kTopicCaptionLeft;
     TopicCaption.Top = 9;
-    TopicCaption.MaxPixelLength = 220;
+    TopicCaption.MaxPixelLength = kTopicCaptionRight - kTopicCaptionLeft;
     TopicCaption.MoveWhenTextChanges = true;
     TopicCaption.MoveSound = snd::ChangeTopic;
     TopicCaption.OnStartMove = [this](TGraphicalText& t) {
@@ -134,6 +135,9 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     ScreenComment->OnLoseTimerEnds = [this](TScreenComment&) { RoundLostCommentEnds(); };
     ScreenComment->OnTimeUpTimerEnds = [this](TScreenComment&) { RoundLostCommentEnds(); };
     ScreenComment->OnYouMissedTimerEnds = [this](TScreenComment&) { MissedCommentEnds(); };
+    ScreenComment->OnWinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
+    ScreenComment->OnP1WinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
+    ScreenComment->OnP2WinTimerEnds = [this](TScreenComment&) { WinCommentEnds(); };
 
     DynamiteTimer.SetStage(stage);
     DynamiteTimer.Left = 26;
@@ -214,6 +218,10 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
     SizeFromImage(images, GuessNowArrow.Image, GuessNowArrow.BlackBGWidth,
                   GuessNowArrow.BlackBGHeight);
 
+    AimingShadow.SetStage(stage);
+    SizeFromImage(images, AimingShadow.CursorImg, AimingShadow.CursorWidth,
+                  AimingShadow.CursorHeight);
+
     PanelMenuLink.SetStage(stage);
     PanelMenuLink.ImageName = img::PanelMenuLink;
     PanelMenuLink.Left = 11;
@@ -254,8 +262,14 @@ void TRound::PlaceDuelists(TBackgroundKind kind) {
 
 // ---- the round ------------------------------------------------------------
 
+void TRound::PlaceTopicCaption() {
+    TopicCaption.Left = Rules().TopicCaptionLeft(*this);
+    TopicCaption.MaxPixelLength = kTopicCaptionRight - TopicCaption.Left;
+}
+
 void TRound::StartRound() {
     // 1. The caption.
+    PlaceTopicCaption();
     if (RoundTopic.Type == TTopicTypes::tpRandomList) {
         const RandomTopicDraw draw = WordList->DrawRandomTopic(
             Folders.save, Host.PlayerName(), Folders.defTopics, Folders.miscTopics);
@@ -429,6 +443,11 @@ void TRound::RoundLostCommentEnds() {
 void TRound::MissedCommentEnds() {
     if (roundState_ != TRoundState::rsEnded) return;
     Rules().MissedCommentEnds(*this);
+}
+
+void TRound::WinCommentEnds() {
+    if (roundState_ != TRoundState::rsEnded) return;
+    Rules().WinCommentEnds(*this);
 }
 
 void TRound::ShowRoundComment(TScreenComment::TCommentKind kind, bool hold) {

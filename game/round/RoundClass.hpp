@@ -29,6 +29,7 @@
 #include "gfx/BackgroundQuakeClass.hpp"
 #include "gfx/GraphicalTextClass.hpp"
 #include "gfx/StageClass.hpp"
+#include "round/AimingCursorShadowClass.hpp"
 #include "round/ArrangingBottlesClass.hpp"
 #include "round/BartenderClass.hpp"
 #include "round/BigExplosionClass.hpp"
@@ -109,6 +110,10 @@ class TRound {
     std::vector<std::function<void(TBackgroundKind)>> OnPlaceChanged;
 
     // ---- the round
+    // The topic caption's text runs from its left to the right end of the
+    // top board's groove; the mode may move its left (StartRound asks).
+    static constexpr int kTopicCaptionLeft = 398, kTopicCaptionRight = 618;
+    void PlaceTopicCaption();
     void StartRound();
     void RoundLive();
     void PickLetter(char letter);
@@ -125,6 +130,7 @@ class TRound {
     void AfterRoundComment();
     void RoundLostCommentEnds();
     void MissedCommentEnds();
+    void WinCommentEnds();
     void ShowRoundComment(TScreenComment::TCommentKind kind, bool hold = false);
     void DynamiteTargetConfirmed();
     void DynamiteReleased();
@@ -200,6 +206,9 @@ class TRound {
     TSpecialGameButton GuessNowButton;
     TGuessNowArrow GuessNowArrow;
     TGameLink PanelMenuLink;
+    // Trails the mouse while a gun or a dynamite is aimed (the items start
+    // its flight when one is taken up).
+    TAimingCursorShadow AimingShadow;
     // Scenery and the objects of the modes drawn in the layers of the frame.
     std::vector<TRoundPainter*> Painters;
 

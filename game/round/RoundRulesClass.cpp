@@ -9,6 +9,10 @@ int TRoundRules::RoundMusic(const TRound&) const {
     return kMusicUnchanged;
 }
 
+int TRoundRules::TopicCaptionLeft(const TRound&) const {
+    return TRound::kTopicCaptionLeft;
+}
+
 void TRoundRules::DrawLayer(TRound& round, TRoundLayer layer, int, int) {
     if (layer == TRoundLayer::rlModeLinks)
         for (TGameLink* link : Links()) link->Draw();

@@ -49,6 +49,9 @@ class TRoundRules : public TRoundPainter {
     // ---- the mode's look and sound on the round's scene
     // A track kind, or kMusicUnchanged (the mode's own start chooses it).
     virtual int RoundMusic(const TRound& round) const;
+    // Where the topic caption's text begins (its "TOPIC:" label lies 50 px
+    // to the left of it).
+    virtual int TopicCaptionLeft(const TRound& round) const;
     // A panel picture loaded when the round's scene is entered ("" none).
     virtual std::string EnterPanel() const { return ""; }
     // The panel of the leave-the-round confirmation.
@@ -94,6 +97,15 @@ class TRoundRules : public TRoundPainter {
     virtual void AfterRoundComment(TRound& round);     // Yeehaa, Perfect
     virtual void RoundLostCommentEnds(TRound& round);  // YouLose, TimeUp
     virtual void MissedCommentEnds(TRound& round);     // YouMissed
+    virtual void WinCommentEnds(TRound& round) {}      // YouWin, P1Wins, P2Wins
+
+    // ---- the turns of a round played by two sides (the turn marker's events)
+    // The turn went to the other side (or was handed to a side).
+    virtual void TurnChanged(TRound& round) {}
+    // The side on turn let its time run out.
+    virtual void TurnTimedOut(TRound& round) {}
+    // The side on turn has used most of its time.
+    virtual void WaitingTooLong(TRound& round) {}
 
     // ---- the prizes of the mode: coins for letters, prize items
     // A broken bottle's letter scored its points (1..3).

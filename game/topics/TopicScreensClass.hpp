@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "round/RoundClass.hpp"
@@ -30,7 +31,12 @@ class TTopicScreens : public TGameArea {
 
     // The topic the player chose on the topic selections (the mode's Start
     // gives it to the round); nothing while none is chosen.
-    std::optional<TRoundTopic> ChosenTopic() const { return Browser.ChosenTopic(); }
+    std::optional<TRoundTopic> ChosenTopic() const {
+        return pinned_ ? pinned_ : Browser.ChosenTopic();
+    }
+    // Pins a topic over the browser's choice, for a game started without the
+    // browser; nothing gives the browser's choice back.
+    void SetChosenTopic(std::optional<TRoundTopic> topic) { pinned_ = std::move(topic); }
 
     // What a selection screen does on entering: the browser in its place
     // for that screen, showing the chooser's category.
@@ -65,6 +71,7 @@ class TTopicScreens : public TGameArea {
     TFormMain& form_;
     // The player the selections were last shown to.
     std::optional<std::string> lastPlayer_;
+    std::optional<TRoundTopic> pinned_;
 };
 
 }  // namespace sagerun

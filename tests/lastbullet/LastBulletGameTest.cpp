@@ -40,7 +40,7 @@ class LastBulletGame : public testing::Test {
         topic.Name = "One Phrase";
         topic.FileName =
             writeTopicFile(f().Folders.defTopics / "One Phrase.lsd", entriesFromRows(rows));
-        f().Area<TLastBulletArea>().ChosenTopic = [topic] { return std::optional(topic); };
+        f().Area<TTopicScreens>().SetChosenTopic(topic);
     }
 
     // Menu -> Play Now -> Last Bullet.

@@ -14,14 +14,19 @@
 #include <string>
 
 #include "RoundTestKit.hpp"
+#include "AssetNames.hpp"
 #include "TopicFile.hpp"
 #include "audio/MusicPlayer.hpp"
 #include "modes/career/CareerRules.hpp"
 #include "modes/common/CoinsAndItemsClass.hpp"
 #include "modes/common/BarrelShowdownClass.hpp"
+#include "modes/common/ChallengerClass.hpp"
+#include "modes/common/TurnInfoClass.hpp"
+#include "modes/common/VersusBarClass.hpp"
 #include "modes/lastbullet/LastBulletModeRules.hpp"
 #include "modes/single/SingleRules.hpp"
 #include "modes/versus/VersusComputerRules.hpp"
+#include "modes/versus/VersusCharacterClass.hpp"
 #include "modes/versus/VersusHumanRules.hpp"
 #include "round/RoundClass.hpp"
 #include "widgets/MouseCursor.hpp"
@@ -52,6 +57,11 @@ struct ModeCase {
     // anger and the throw; the mode's end links show 2 s after a lost game.
     bool bandit = false;
     bool endLinks = false;
+    // Rounds played in turns: the caption when the left side takes the turn
+    // (the challenger is Hawk, player 1 the old-timer), and the caption of
+    // the player's round that nails his fifth star.
+    Kind leftTurn = Kind::ckNone;
+    Kind matchWonByPlayer = Kind::ckNone;
 };
 
 TGameLink restartLink, toMenuLink;
@@ -71,16 +81,20 @@ const ModeCase kModes[] = {
     {"CareerNormal", [] { return std::make_unique<TCareerNormalRules>(); }, 6, "bullet",
      Kind::ckPerfect, Kind::ckPerfect, true, Kind::ckYouLose, false, true},
     {"CareerDuel", [] { return std::make_unique<TCareerDuelRules>(); }, 6, "turn", Kind::ckYeehaa,
-     Kind::ckYouMissed, false, Kind::ckNone, false, true},
+     Kind::ckYouMissed, false, Kind::ckNone, false, true, false, false, false, false,
+     Kind::ckTurnIndian, Kind::ckYouWin},
     {"CareerLastBullet", [] { return std::make_unique<TCareerLastBulletRules>(); }, 1, "lost",
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, true},
     {"CareerLastBulletBandit", [] { return std::make_unique<TCareerLastBulletRules>(); }, 1,
      "lost", Kind::ckYeehaa, Kind::ckYeehaa, false, Kind::ckYouLose, false, true, false, false,
      true},
     {"VersusComputer", [] { return std::make_unique<TVersusComputerRules>(); }, 6, "turn",
-     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, false},
+     Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, false, false, false, false, false,
+     false, Kind::ckTurnIndian, Kind::ckYouWin},
+    // Both players' rounds are Yeehaa; the match goes to player 2's caption.
     {"VersusHuman", [] { return std::make_unique<TVersusHumanRules>(); }, 6, "turn", Kind::ckYeehaa,
-     Kind::ckYouMissed, false, Kind::ckNone, false, false},
+     Kind::ckYeehaa, false, Kind::ckNone, false, false, false, false, false, false,
+     Kind::ckTurnOldman, Kind::ckP2Wins},
     {"LastBulletWithoutBandit",
      [] { return std::make_unique<TLastBulletModeRules>(restartLink, toMenuLink); }, 1, "lost",
      Kind::ckYeehaa, Kind::ckYouMissed, false, Kind::ckYouLose, true, false, false, false, false,
@@ -127,10 +141,34 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
         round->SetPlace(TBackgroundKind::bgVillage);
         round->WordList->LoadTopic(topic);
         host.scene.SetValue(gsMainGame);
-        // The challenger and the barrel bandit are not there: their seams count.
+        // The barrel bandit is not there; the challenger is, but its seams
+        // count what it is asked. The turns run on a marker and a bar of
+        // five stars, as in the game.
+        if (auto* twoSided = dynamic_cast<TTwoSidedRules*>(rules.get())) {
+            turnInfo = std::make_unique<TTurnInfo>(round->ActiveTurn);
+            turnInfo->SFXPlayer = &sounds;
+            turnInfo->OnTurnChange = [this](TTurnInfo&) { rules->TurnChanged(*round); };
+            twoSided->TurnInfo = turnInfo.get();
+            bar.MaxDots = 5;
+            twoSided->Bar = &bar;
+        }
         if (auto* duel = dynamic_cast<TDuelRoundRules*>(rules.get())) {
+            challenger.SetBanditType(TBanditTypes::bdIndian);
+            duel->Challenger = &challenger;
             duel->AskChallenger = [this] { ++asked; };
             duel->ResetChallenger = [this] { ++resets; };
+        }
+        if (auto* human = dynamic_cast<TVersusHumanRules*>(rules.get())) {
+            player1.SetCharacterType(TVersusCharTypes::chOldman);
+            player2.SetCharacterType(TVersusCharTypes::chRowdy);
+            for (TVersusCharacter* c : {&player1, &player2}) {
+                const TActiveTurn side = c == &player1 ? TActiveTurn::atLeft : TActiveTurn::atRight;
+                c->OnShooting = [this, side](TVersusCharacter&, char l) {
+                    round->LetterShotLands(l, side);
+                };
+            }
+            human->LeftCharacter = &player1;
+            human->RightCharacter = &player2;
         }
         if (GetParam().prizes) {
             prizes = std::make_unique<TCoinsAndItems>(*round, random, folders.data);
@@ -181,12 +219,18 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
     }
 
     // A letter picked by the player, as the keyboard hands it on, and its
-    // shot landing (the hero's shot takes a few frames; the two players'
-    // characters of versus human land at once).
+    // shot landing (the hero's shot, or the two players' gunslingers' of
+    // versus human, take a few frames).
     void Pick(char letter) {
         round->PickLetter(letter);
-        for (int i = 0; i < 60 && !round->Rowdy->PendingLetters().empty(); ++i)
+        for (int i = 0; i < 60 && Shooting(); ++i) {
             round->Rowdy->Draw();
+            for (TVersusCharacter* c : {&player1, &player2}) c->Draw();
+        }
+    }
+    bool Shooting() const {
+        return !round->Rowdy->PendingLetters().empty() || !player1.PendingLetters().empty() ||
+               !player2.PendingLetters().empty();
     }
 
     Kind Comment() const { return round->ScreenComment->Kind(); }
@@ -202,6 +246,10 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
     std::unique_ptr<TRound> round;
     std::unique_ptr<TCoinsAndItems> prizes;
     std::unique_ptr<TBarrelShowdown> showdown;
+    std::unique_ptr<TTurnInfo> turnInfo;  // on the round's turn
+    TVersusBar bar;
+    TChallenger challenger{random};
+    TVersusCharacter player1, player2;
     int asked = 0, resets = 0;
 };
 
@@ -225,6 +273,10 @@ TEST_P(RoundRules, APlayersMiss) {
             EXPECT_FALSE(round->Keyboard.Enabled);
             EXPECT_EQ(asked, askedBefore + 1);
         }
+        // The side that takes the turn is told, with the reload sound.
+        EXPECT_EQ(Comment(), m.leftTurn);
+        EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), snd::Reload), 1);
+        EXPECT_TRUE(turnInfo->MeterRunning());
     } else {
         EXPECT_EQ(round->Bullet.BulletsLeft, 0);
         EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
@@ -313,10 +365,22 @@ TEST_P(RoundRules, ARoundIsCreditedToTheSideThatFired) {
     EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
     EXPECT_EQ(round->LastShooter(), TActiveTurn::atLeft);
     EXPECT_EQ(Comment(), m.wonByLeft);
-    // A miss landing afterwards passes no turn and spends nothing.
+    // In the rounds played in turns the side that fired holds the turn now
+    // (it begins the next round). A miss landing afterwards passes no turn
+    // and spends nothing.
+    const TActiveTurn holder = turnInfo ? TActiveTurn::atLeft : TActiveTurn::atRight;
+    EXPECT_EQ(round->ActiveTurn, holder);
     round->LetterShotLands('Z', TActiveTurn::atRight);
-    EXPECT_EQ(round->ActiveTurn, TActiveTurn::atRight);
+    round->LetterShotLands('Y', TActiveTurn::atLeft);
+    EXPECT_EQ(round->ActiveTurn, holder);
     EXPECT_EQ(round->Bullet.BulletsLeft, m.bullets);
+    // The turns stop with the round, and the side that fired begins the
+    // next one.
+    if (turnInfo) {
+        EXPECT_FALSE(turnInfo->MeterRunning());
+        EXPECT_EQ(bar.LeftWins(), 1);
+        EXPECT_EQ(bar.RightWins(), 0);
+    }
     // The end of the YouMissed comment moves on to the next round; a
     // challenger is put back first.
     if (m.wonByLeft == Kind::ckYouMissed) {
@@ -324,7 +388,48 @@ TEST_P(RoundRules, ARoundIsCreditedToTheSideThatFired) {
         round->MissedCommentEnds();
         EXPECT_EQ(round->RoundsStarted, 2);
         if (dynamic_cast<TDuelRoundRules*>(rules.get())) EXPECT_EQ(resets, resetsBefore + 1);
+    } else if (turnInfo) {
+        EXPECT_EQ(player1.Pose(), TDuelist::poWonRound);
+        EXPECT_EQ(player2.Pose(), TDuelist::poShocked);
+        round->AfterRoundComment();
+        EXPECT_EQ(round->RoundsStarted, 2);
+        EXPECT_EQ(player1.Pose(), TDuelist::poLeavingWonRound);
     }
+    if (turnInfo) {
+        round->RoundLive();
+        EXPECT_EQ(round->ActiveTurn, TActiveTurn::atLeft);
+    }
+}
+
+// The player's round that nails his fifth star takes the match.
+TEST_P(RoundRules, TheFifthStarTakesTheMatch) {
+    const ModeCase& m = GetParam();
+    if (m.matchWonByPlayer == Kind::ckNone) GTEST_SKIP() << "no match in this mode";
+    for (int i = 0; i < 4; ++i) bar.AddRightWin();
+    for (char c : std::string("GOLDRUSH")) Pick(c);
+    EXPECT_EQ(round->RoundState(), TRoundState::rsEnded);
+    EXPECT_TRUE(bar.RightHasWon());
+    EXPECT_EQ(Comment(), m.matchWonByPlayer);
+    if (m.matchWonByPlayer == Kind::ckP2Wins) {
+        EXPECT_EQ(round->ScreenComment->P2CharType, TVersusCharTypes::chRowdy);
+        EXPECT_EQ(player1.Pose(), TDuelist::poLostMatch);
+    } else {
+        EXPECT_EQ(challenger.Pose(), TDuelist::poLostMatch);
+    }
+    EXPECT_EQ(host.music.CurrentTrack(), TrackOfKind(mkScoring));
+}
+
+// Whatever turn the round opens with, the challenger is not asked for a
+// letter while no bottle stands.
+TEST_P(RoundRules, TheChallengerIsNeverAskedWithNothingStanding) {
+    if (!dynamic_cast<TDuelRoundRules*>(rules.get())) GTEST_SKIP() << "no challenger";
+    for (char c : std::string("GOLDRUSH")) round->LetterShotLands(c, TActiveTurn::atRight);
+    ASSERT_EQ(round->Bottles->StandingCount(), 0);
+    const int askedBefore = asked;
+    round->ActiveTurn = TActiveTurn::atLeft;
+    rules->RoundLive(*round);
+    rules->CorrectPick(*round);
+    EXPECT_EQ(asked, askedBefore);
 }
 
 TEST_P(RoundRules, GuessNowKeyAndControls) {

@@ -1,46 +1,86 @@
 #include "modes/common/DuelRoundRules.hpp"
 
 #include "AssetNames.hpp"
+#include "audio/MusicPlayer.hpp"
 #include "audio/SFXPlayerClass.hpp"
+#include "modes/common/ChallengerClass.hpp"
+#include "modes/common/TurnInfoClass.hpp"
+#include "modes/common/VersusBarClass.hpp"
+#include "round/PlaceLayout.hpp"
 #include "round/RoundClass.hpp"
 
 namespace sagerun {
 
-void TDuelRoundRules::RoundLive(TRound& round) {
-    if (round.ActiveTurn == TActiveTurn::atLeft) {
-        round.Keyboard.Enabled = false;
-        Ask();
-    } else {
-        round.Keyboard.Enabled = true;
-        round.EnableItems(true);
+void TDuelRoundRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TTwoSidedRules::DrawLayer(round, layer, qx, qy);
+    if (layer != TRoundLayer::rlBesideHero || !Challenger || !Challenger->Visible) return;
+    const TShadowOffset shadow = BanditShadow(Challenger->BanditType());
+    DrawStandShadow(round, Challenger->Left + shadow.X, Challenger->Top + shadow.Y);
+    Challenger->Draw();
+}
+
+void TDuelRoundRules::PlaceDuelists(TRound& round) {
+    const TPlaceLayout& place = PlaceLayout(round.Place());
+    round.PlaceDuelists(round.Place());
+    if (!place.DuelMoves) return;
+    if (Challenger) {
+        Challenger->Left = place.ChallengerLeft;
+        Challenger->Top = place.ChallengerTop;
+    }
+    if (TurnInfo) {
+        TurnInfo->SetLeft1(place.ChallengerLeft + 30);
+        TurnInfo->SetLeft2(place.DuelHeroLeft + 30);
     }
 }
 
-// The turn passes from the side that missed.
-void TDuelRoundRules::WrongPick(TRound& round) {
-    round.Stage.SFXPlayer->PlaySound(snd::MissedShot);
-    if (round.LastShooter() == TActiveTurn::atLeft) {
-        round.ActiveTurn = TActiveTurn::atRight;
+void TDuelRoundRules::Ask(TRound& round) {
+    if (round.Bottles->StandingCount() == 0) return;
+    if (AskChallenger)
+        AskChallenger();
+    else if (Challenger)
+        Challenger->StartThinking(round.Bottles->StandingLetters(), round.Keyboard.FreeKeys(),
+                                  round.Bottles->ShownRatio());
+}
+
+// The inputs of the side that takes the turn: the player's keyboard and
+// items, or the challenger's thinking.
+void TDuelRoundRules::TurnGoesTo(TRound& round, TActiveTurn side) {
+    if (side == TActiveTurn::atRight) {
+        if (Challenger) Challenger->StopThinking();
         round.Keyboard.Enabled = true;
         round.EnableItems(true);
-        round.ShowRoundComment(TScreenComment::ckTurnRowdy);
     } else {
-        round.ActiveTurn = TActiveTurn::atLeft;
         round.Keyboard.Enabled = false;
         round.EnableItems(false);
-        Ask();
+        Ask(round);
     }
-    round.ComboInfo.ComboBreak();
 }
 
-// A hit keeps the turn.
+void TDuelRoundRules::RoundLive(TRound& round) {
+    TurnGoesTo(round, round.ActiveTurn);
+    StartMeter();
+}
+
+// A miss hands the turn to the other side. A letter that lands after its
+// side has lost the turn (the time ran out while it flew) passes nothing.
+void TDuelRoundRules::WrongPick(TRound& round) {
+    round.Stage.SFXPlayer->PlaySound(snd::MissedShot);
+    const TActiveTurn shooter = round.LastShooter();
+    if (shooter != round.ActiveTurn) return;
+    PassTurn(round, OtherSide(shooter));
+}
+
+// A hit keeps the turn, with its time full again.
 void TDuelRoundRules::CorrectPick(TRound& round) {
-    if (round.LastShooter() == TActiveTurn::atRight) {
+    const TActiveTurn shooter = round.LastShooter();
+    if (shooter != round.ActiveTurn) return;
+    if (shooter == TActiveTurn::atRight) {
         round.Keyboard.Enabled = true;
         round.EnableItems(true);
     } else {
-        Ask();
+        Ask(round);
     }
+    KeepTurn();
 }
 
 void CloseRoundForTheShooter(TRound& round) {
@@ -53,18 +93,67 @@ void CloseRoundForTheShooter(TRound& round) {
     }
 }
 
-void TDuelRoundRules::RoundWon(TRound& round) {
-    if (DuelRoundWon)
-        DuelRoundWon(round.LastShooter());
-    else
-        CloseRoundForTheShooter(round);
+// The player's round: the hero wins, the challenger is shocked; the
+// challenger's round the other way round. The last star takes the match.
+void TDuelRoundRules::SideWins(TRound& round, TActiveTurn winner) {
+    if (Challenger) Challenger->StopThinking();
+    SetMatchWinner(winner);
+    if (winner == TActiveTurn::atRight) {
+        round.Rowdy->Win(1);
+        if (Challenger) Challenger->LoseRound();
+        if (Bar) Bar->AddRightWin();
+        if (Bar && Bar->RightHasWon()) {
+            if (Challenger) Challenger->LoseMatch();
+            round.ShowRoundComment(TScreenComment::ckYouWin);
+            round.Host.Music().PlayTrack(mkScoring);
+        } else {
+            round.ShowRoundComment(TScreenComment::ckYeehaa);
+        }
+    } else {
+        if (Challenger) Challenger->CelebrateRound();
+        round.Rowdy->Shock();
+        if (Bar) Bar->AddLeftWin();
+        if (Bar && Bar->LeftHasWon()) {
+            round.Rowdy->Lose();
+            round.ShowRoundComment(TScreenComment::ckYouLose);
+            round.Host.Music().PlayTrack(mkGameOver);
+        } else {
+            round.ShowRoundComment(TScreenComment::ckYouMissed);
+        }
+    }
 }
 
-// The next round, whoever won this one: the challenger comes back to his
-// place first.
+// The next round: the challenger walks back to breathing, the hero too.
 void TDuelRoundRules::AfterRoundComment(TRound& round) {
-    if (ResetChallenger) ResetChallenger();
-    TRoundRules::AfterRoundComment(round);
+    if (ResetChallenger)
+        ResetChallenger();
+    else if (Challenger)
+        Challenger->EndCelebration();
+    TTwoSidedRules::AfterRoundComment(round);
+}
+
+TScreenComment::TCommentKind TDuelRoundRules::TurnComment(const TRound&, TActiveTurn side) const {
+    if (side == TActiveTurn::atRight || !Challenger) return TScreenComment::ckTurnRowdy;
+    switch (Challenger->BanditType()) {
+        case TBanditTypes::bdOldman: return TScreenComment::ckTurnOldman;
+        case TBanditTypes::bdIndian: return TScreenComment::ckTurnIndian;
+        case TBanditTypes::bdMexican: return TScreenComment::ckTurnMexican;
+        case TBanditTypes::bdBoss:
+        case TBanditTypes::bdBarrel: break;
+    }
+    return TScreenComment::ckTurnBoss;
+}
+
+// The challenger grumbles while the player takes his time (the boss waits
+// in silence).
+std::string TDuelRoundRules::Grumble(const TRound&) const {
+    if (!Challenger) return "";
+    switch (Challenger->BanditType()) {
+        case TBanditTypes::bdOldman: return snd::OldmanWait;
+        case TBanditTypes::bdIndian: return snd::IndianWait;
+        case TBanditTypes::bdMexican: return snd::MexicanWait;
+        default: return "";
+    }
 }
 
 }  // namespace sagerun

@@ -21,7 +21,6 @@ TLastBulletArea::TLastBulletArea(TFormMain& form)
         form.GameMode = gmLastBullet;
         form.GameScene.SetValue(gsLastBulletTopicSel);
     };
-    ChosenTopic = [&form] { return form.Area<TTopicScreens>().ChosenTopic(); };
     StartLastBulletLink.OnClick = [this](TGameLink&) { BeginLastBulletGame(); };
     LastBulletBackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
     LastBulletHintOKLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMainGame); };
@@ -42,7 +41,7 @@ void TLastBulletArea::HideEndLinks() {
 
 void TLastBulletArea::BeginLastBulletGame() {
     auto& topics = form_.Area<TTopicScreens>();
-    const std::optional<TRoundTopic> topic = ChosenTopic ? ChosenTopic() : std::nullopt;
+    const std::optional<TRoundTopic> topic = topics.ChosenTopic();
     if (!topic) {
         topics.ShowNoTopicMessage(gsLastBulletTopicSel);
         return;

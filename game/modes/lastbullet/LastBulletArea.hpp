@@ -27,9 +27,6 @@ class TLastBulletArea : public TGameArea {
     // Every object of the round in its state for a new Last Bullet game.
     void PrepareLastBulletMode();
 
-    // The topic the player chose on the selection (the topic browser's).
-    std::function<std::optional<TRoundTopic>()> ChosenTopic;
-
     TGameLink StartLastBulletLink, LastBulletBackLink, LastBulletHintOKLink;
     // On the round's scene after a lost game, and on the won game's picture.
     TGameLink LastBulletRestartLink, LastBulletToMenuLink;

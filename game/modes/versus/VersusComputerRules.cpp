@@ -11,16 +11,6 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void TVersusComputerRules::ArrangeControls(TRound& round) {
-    round.Bullet.Visible = false;
-    round.DynamiteTimer.Visible = false;
-    round.GuessNowButton.Visible = false;
-}
-
-void TVersusComputerRules::PlaceChanged(TRound& round) {
-    round.PlaceDuelists(round.Place());
-}
-
 void TVersusComputerRules::OutOfBullets(TRound& round) {
     LoseRoundOnBullets(round);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A duel against a computer challenger in the versus mode: the hero stands
-// further right, only the side whose turn it is may pick, and the last
-// bullet is never spent (there are none).
+// further right, only the side whose turn it is may pick, and a typed or
+// clicked letter out of turn is refused with a sound.
 
 #include "modes/common/DuelRoundRules.hpp"
 
@@ -9,9 +9,8 @@ namespace sagerun {
 
 class TVersusComputerRules : public TDuelRoundRules {
    public:
-    void ArrangeControls(TRound& round) override;
     int ShotVariant() const override { return 1; }
-    void PlaceChanged(TRound& round) override;
+    void PlaceChanged(TRound& round) override { PlaceDuelists(round); }
     void OutOfBullets(TRound& round) override;
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     void TypedKey(TRound& round, char c) override;

@@ -1,0 +1,49 @@
+#include "modes/common/DuelArea.hpp"
+
+#include "gfx/ImageList.hpp"
+#include "shell/UMain.hpp"
+
+namespace sagerun {
+
+TDuelArea::TDuelArea(TFormMain& form)
+    : Challenger(*form.Host.Random), TurnInfo(form.Round->ActiveTurn) {
+    TRound& round = *form.Round;
+    Challenger.SetStage(form.Stage);
+    Challenger.Left = 150;
+    Challenger.Top = 170;
+    Challenger.SetBanditType(TBanditTypes::bdIndian);
+    if (const ImageItem* balloon = form.DXImageList1.TryFindImage(Challenger.ThinkBalloonImg)) {
+        Challenger.WaitBalloonWidth = balloon->FrameWidth();
+        Challenger.WaitBalloonHeight = balloon->FrameHeight();
+    }
+    // The challenger's letters come from the left.
+    Challenger.OnGuess = [&round](TChallenger&, char letter) {
+        round.LetterShotLands(letter, TActiveTurn::atLeft);
+    };
+
+    TurnInfo.SetStage(form.Stage);
+    TurnInfo.Top = 323;
+    TurnInfo.MeterTime = 15000;
+    TurnInfo.OnTurnChange = [&round](TTurnInfo&) { round.Rules().TurnChanged(round); };
+    TurnInfo.OnMeterEmpty = [&round](TTurnInfo&) { round.Rules().TurnTimedOut(round); };
+    TurnInfo.OnWaitTooLong = [&round](TTurnInfo&) { round.Rules().WaitingTooLong(round); };
+
+    VersusBar.SetStage(form.Stage);
+    VersusBar.Left = 25;
+    VersusBar.Top = 10;
+    VersusBar.MaxDots = 5;
+    if (const ImageItem* slot = form.DXImageList1.TryFindImage(VersusBar.ProgressBGImg))
+        VersusBar.ProgressBGWidth = slot->FrameWidth();
+}
+
+void TDuelArea::Attach(TTwoSidedRules& rules) {
+    rules.TurnInfo = &TurnInfo;
+    rules.Bar = &VersusBar;
+}
+
+void TDuelArea::Attach(TDuelRoundRules& rules) {
+    Attach(static_cast<TTwoSidedRules&>(rules));
+    rules.Challenger = &Challenger;
+}
+
+}  // namespace sagerun
