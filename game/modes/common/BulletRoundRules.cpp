@@ -48,11 +48,11 @@ void TBulletRoundRules::RoundWon(TRound& round) {
     const int left = round.Bullet.BulletsLeft;
     if (left == 1) sounds.PlaySound(snd::Pheew);
     WinPose(round);
-    // The guests cheer with the saloon guests.
     sounds.PlaySound(left >= 1 && left <= 3 ? snd::ClapMiddle : snd::Applause);
     if (left == round.Bullet.MaxCount) {
-        // Praise coins and the rose lady come with the coin scale and the guests.
+        // Praise coins come with the coin scale.
         ++round.PerfectCount;
+        round.Perfect();  // the rose lady walks by
         round.ShowRoundComment(TScreenComment::ckPerfect);
     } else {
         round.ShowRoundComment(TScreenComment::ckYeehaa);

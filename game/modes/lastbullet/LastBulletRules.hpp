@@ -23,6 +23,7 @@ class TLastBulletRules : public TRoundRules {
     void WrongPick(TRound& round) override;
     void RoundWon(TRound& round) override;
     void OutOfBullets(TRound& round) override;
+    bool GuestsWatch() const override { return false; }
 };
 
 }  // namespace sagerun
