@@ -1,9 +1,8 @@
 // Cost of frames and of loading the catalogue. Run: build/bench/sagerun_bench
 // (SDL's dummy drivers are used, so the numbers are the game's own drawing).
 
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "GameHarness.hpp"
 #include "gfx/ImageList.hpp"
@@ -94,7 +93,8 @@ static void BM_BusiestPlaceFrame(benchmark::State& state) {
     f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
     game.Sounds().Mute = true;
     // Two guests watch; everybody comes on at once and again as soon as gone.
-    while (s.Guests[0].Visible + s.Guests[1].Visible + s.Guests[2].Visible + s.Guests[3].Visible < 2)
+    while (s.Guests[0].Visible + s.Guests[1].Visible + s.Guests[2].Visible + s.Guests[3].Visible <
+           2)
         s.ChooseGuests(TBackgroundKind::bgIndianPlace);
     for (TOutsideObject* o : {&s.Birds, &s.IndianCanoing}) {
         o->SetInterval1(33);

@@ -20,7 +20,8 @@ TSceneryArea::TSceneryArea(TFormMain& form)
       MenuLeaves(Random),
       Rain(Random),
       Strawball(Random),
-      form_(form) {
+      form_(form),
+      stage_(form.Stage) {
     for (TStageObject* o : std::initializer_list<TStageObject*>{
              &UmbrellaLady, &WalkingIndian, &HorseRider, &Birds, &IndianCanoing, &Bats, &RiverFlow,
              &GameLeaves, &MenuLeaves, &Rain, &Strawball, &RoseLady})

@@ -14,6 +14,7 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
+#include "gfx/StageClass.hpp"
 #include "round/RoundRulesClass.hpp"
 #include "scenery/FallingLeavesClass.hpp"
 #include "scenery/GuestClass.hpp"
@@ -70,6 +71,7 @@ class TSceneryArea : public TGameArea, public TRoundPainter {
     void DrawCover(const char* image, int x, int y);
 
     TFormMain& form_;
+    const TStage& stage_;
 };
 
 }  // namespace sagerun

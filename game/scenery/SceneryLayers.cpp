@@ -13,9 +13,8 @@
 namespace sagerun {
 
 void TSceneryArea::DrawCover(const char* image, int x, int y) {
-    const TStage& stage = form_.Stage;
-    if (stage.DXDraw && stage.DXImageList)
-        DrawFrame(stage.DXDraw->Surface(), stage.DXImageList->FindImage(image), x, y, 0);
+    if (stage_.DXDraw && stage_.DXImageList)
+        DrawFrame(stage_.DXDraw->Surface(), stage_.DXImageList->FindImage(image), x, y, 0);
 }
 
 void TSceneryArea::DrawBehindShelf(TBackgroundKind place, int qx, int qy) {

@@ -152,8 +152,11 @@ TEST_F(LivingPlaces, GuestsCheerOncePerWonRound) {
 }
 
 TEST_F(LivingPlaces, GuestsGaspAtABlast) {
-    game.StartRound(OnePhrase("GOLD RUSH", TBackgroundKind::bgFancyBar));
-    round().DynamiteExploded(SDL_Point{300, 100});
+    RoundSetup setup = OnePhrase("THE GOLDEN", TBackgroundKind::bgFancyBar);
+    setup.PhraseLow = "NUGGET SALOON";
+    game.StartRound(setup);
+    round().DynamiteExploded(SDL_Point{600, 300});  // clear of the shelf
+    ASSERT_EQ(round().RoundState(), TRoundState::rsLive);
     for (int i : VisibleGuests())
         EXPECT_EQ(scenery().Guests[std::size_t(i - 1)].Mode(), TGuest::gmGasping);
     game.Step(2);
@@ -183,7 +186,9 @@ TEST_F(LivingPlaces, GuestsAreChosenWheneverTheModeSetsItsPlace) {
                     ASSERT_GE(seen.size(), 1u);
                     ASSERT_LE(seen.size(), 2u);
                     ++counts[seen.size()];
-                    if (seen.size() == 2) EXPECT_TRUE(seen[0] <= 2 && seen[1] >= 3);
+                    if (seen.size() == 2) {
+                        EXPECT_TRUE(seen[0] <= 2 && seen[1] >= 3);
+                    }
             }
         }
     }
@@ -278,7 +283,22 @@ TEST_F(LivingPlaces, EveryPlaceDrawsItsLayersForAThousandFrames) {
         setup.FuseTime = 3600000;
         game.StartRound(setup);
         game.Sounds().Forget();
-        bool seen[8] = {};
+        // What each object shows of itself; it changes only while it lives.
+        const auto looks = [&s] {
+            std::vector<int> v;
+            for (TOutsideObject* o : {&s.UmbrellaLady, &s.WalkingIndian, &s.HorseRider, &s.Bats,
+                                      &s.Birds, &s.IndianCanoing})
+                v.push_back(o->X());
+            int leaves = 0, drops = 0;
+            for (const auto& leaf : s.GameLeaves.Leaves()) leaves += leaf.Step;
+            for (const auto& drop : s.Rain.Drops()) drops += int(drop.Y);
+            v.push_back(leaves);
+            v.push_back(drops);
+            v.push_back(s.Strawball.Step());
+            return v;
+        };
+        std::vector<int> before = looks();
+        std::vector<bool> seen(before.size());
         for (int frame = 0; frame < 1000; ++frame) {
             if (frame % 250 == 0) s.RoseLady.Start();
             if (frame % 200 == 100) {
@@ -288,29 +308,25 @@ TEST_F(LivingPlaces, EveryPlaceDrawsItsLayersForAThousandFrames) {
             if (frame % 200 == 150)
                 for (TGuest& g : s.Guests) g.Gasp();
             game.Step();
-            const bool on[8] = {s.UmbrellaLady.Active(),
-                                s.WalkingIndian.Active(),
-                                s.HorseRider.Active() || s.Bats.Active(),
-                                s.Birds.Active(),
-                                s.IndianCanoing.Active(),
-                                s.GameLeaves.ActiveCount() > 0,
-                                s.Rain.ActiveCount() > 0,
-                                s.Strawball.Active() && s.Strawball.Step() > 0};
-            for (int i = 0; i < 8; ++i) seen[i] |= on[i];
+            const std::vector<int> now = looks();
+            for (std::size_t i = 0; i < now.size(); ++i) seen[i] = seen[i] || now[i] != before[i];
+            before = now;
         }
         ASSERT_TRUE(game.Messages().Errors.empty()) << k << ": " << game.Messages().Errors.front();
         EXPECT_EQ(round().RoundState(), TRoundState::rsLive) << k;
         EXPECT_GT(game.Sounds().CountPlayed("LadyGood"), 0) << k;
         using K = TBackgroundKind;
-        const bool want[8] = {place == K::bgOrdinaryBar,
-                              place == K::bgOrdinaryBar,
-                              place == K::bgVillage || place == K::bgLostTown,
-                              place == K::bgIndianPlace,
-                              place == K::bgIndianPlace,
-                              place == K::bgVillage || place == K::bgIndianPlace,
-                              place == K::bgMine,
-                              place == K::bgLostTown};
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(seen[i], want[i]) << "place " << k << " object " << i;
+        const std::vector<bool> want = {place == K::bgOrdinaryBar,
+                                        place == K::bgOrdinaryBar,
+                                        place == K::bgVillage,
+                                        place == K::bgLostTown,
+                                        place == K::bgIndianPlace,
+                                        place == K::bgIndianPlace,
+                                        place == K::bgVillage || place == K::bgIndianPlace,
+                                        place == K::bgMine,
+                                        place == K::bgLostTown};
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(seen[i], want[i]) << "place " << k << " object " << i;
         EXPECT_EQ(game.Sounds().CountPlayed("River") > 0, place == K::bgIndianPlace) << k;
     }
 }

@@ -148,7 +148,9 @@ TEST_F(Onlookers, TheRoseLadyWalksThrowsAndLeavesHerRoseToFade) {
             EXPECT_EQ(sounds.Played, std::vector<std::string>{"LadyGood"});
             EXPECT_EQ(At(5, 131), (Drawn{2, 0}));
         }
-        if (frames == 10 + 15) EXPECT_EQ(At(5, 131), (Drawn{2, 1}));
+        if (frames == 10 + 15) {
+            EXPECT_EQ(At(5, 131), (Drawn{2, 1}));
+        }
         if (frames == 10 + 17) {
             EXPECT_EQ(lady.RoseX(), 115);
             EXPECT_EQ(lady.RoseY(), 155);

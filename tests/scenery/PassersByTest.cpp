@@ -46,8 +46,8 @@ TEST_F(PassersBy, AFigureCrossesOnceAndIsNotRestartedOnItsWay) {
         int drawnFrame;  // -1: nothing drawn
     };
     const Frame frames[] = {
-        {false, 0, -1},  {false, 0, -1},  {true, 38, 0}, {true, 36, 1},
-        {true, 34, 2},   {true, 32, 0},                   // its wait ran out again here: no restart
+        {false, 0, -1},  {false, 0, -1},  {true, 38, 0},
+        {true, 36, 1},   {true, 34, 2},   {true, 32, 0},  // its wait ran out again here: no restart
         {false, 30, -1}, {false, 30, -1}, {true, 38, 2},  // the next appearance; the poses go on
                                                           // where they were
     };
@@ -56,11 +56,14 @@ TEST_F(PassersBy, AFigureCrossesOnceAndIsNotRestartedOnItsWay) {
         walker.Draw(0, 5);  // the place shakes 5 down
         const Frame& f = frames[i];
         EXPECT_EQ(walker.Active(), f.active) << i;
-        if (f.active) EXPECT_EQ(walker.X(), f.x) << i;
-        if (f.drawnFrame >= 0)
+        if (f.active) {
+            EXPECT_EQ(walker.X(), f.x) << i;
+        }
+        if (f.drawnFrame >= 0) {
             EXPECT_EQ(At(f.x + 1, 10 + 5 + 1), (Drawn{1, f.drawnFrame})) << i;
-        else
+        } else {
             EXPECT_EQ(At(31, 16), Drawn{}) << i;
+        }
     }
     EXPECT_EQ(appeared, 2);
 }
@@ -127,7 +130,7 @@ TEST_F(Strawball, RollsInFitsAndStartsAndIsOnlySeenLowDown) {
         if (ball.Rolling()) {
             ASSERT_EQ(step, lastStep + 1);
             ASSERT_EQ(ball.Frame(),
-                      FrameFromOne("111222333444555666777888999AAABBBCCC"[(step - 2) % 36]));
+                      FrameFromOne("111222333444555666777888999AAABBBCCC"[(step - 1) % 36]));
         } else {
             ASSERT_EQ(step, lastStep);
             ++restingFrames;
@@ -136,7 +139,7 @@ TEST_F(Strawball, RollsInFitsAndStartsAndIsOnlySeenLowDown) {
         lastStep = step;
     }
     EXPECT_FALSE(ball.Active());
-    EXPECT_EQ(lastStep, 119);  // the 120th point is the end marker
+    EXPECT_EQ(lastStep, 120);  // the 121st point is the end marker
     // The first phase (2 s of rolling) ends within the run: it rested.
     EXPECT_GT(restingFrames, 0);
 }

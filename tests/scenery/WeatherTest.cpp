@@ -158,9 +158,10 @@ TEST_F(Rain, ADropFallsInSeventeenFramesAndIsBlendedIn) {
         ++frames;
     }
     EXPECT_EQ(frames, 17);
-    if (targetX >= 0 && targetY >= 0 && targetY < 470)
+    if (targetX >= 0 && targetY >= 0 && targetY < 470) {
         EXPECT_EQ(testkit::PixelAt(surface, targetX + 1, targetY + 1),
                   testkit::BlendedOnBlack(surface, 3, 0, TRain::kAlpha));
+    }
     for (int i = 0; i < 500; ++i) {
         rain.Draw();
         ASSERT_LE(rain.ActiveCount(), TRain::kSlots);
