@@ -1,8 +1,9 @@
 // Cost of frames and of loading the catalogue. Run: build/bench/sagerun_bench
 // (SDL's dummy drivers are used, so the numbers are the game's own drawing).
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include "GameHarness.hpp"
 #include "gfx/ImageList.hpp"
@@ -93,9 +94,12 @@ static void BM_BusiestPlaceFrame(benchmark::State& state) {
     f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
     game.Sounds().Mute = true;
     // Two guests watch; everybody comes on at once and again as soon as gone.
-    while (s.Guests[0].Visible + s.Guests[1].Visible + s.Guests[2].Visible + s.Guests[3].Visible <
-           2)
-        s.ChooseGuests(TBackgroundKind::bgIndianPlace);
+    auto watching = [&s] {
+        int n = 0;
+        for (const TGuest& g : s.Guests) n += g.Visible;
+        return n;
+    };
+    while (watching() < 2) s.ChooseGuests(TBackgroundKind::bgIndianPlace);
     for (TOutsideObject* o : {&s.Birds, &s.IndianCanoing}) {
         o->SetInterval1(33);
         o->Interval2 = 33;

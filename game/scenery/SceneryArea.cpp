@@ -78,7 +78,9 @@ void TSceneryArea::SetUpPassersBy() {
         {UmbrellaLady, img::UmbrellaLady, "111222333444", 49000, 123000, 102, -10, 99, 1},
         {WalkingIndian, img::WalkingIndian, "111222333444", 42000, 103000, 94, -40, 128, 2},
         {Birds, img::Birds, "1111", 58000, 103000, 640, 150, 34, 1},
-        {Bats, img::Bats, "1122", 68000, 119000, 410, -60, 36, 2},
+        // The bats fly in from behind the right post of the frame rather
+        // than popping up in the open sky.
+        {Bats, img::Bats, "1122", 68000, 119000, 624, -60, 36, 2},
         {IndianCanoing, img::IndianCanoing, "22221111333333333333331111", 91000, 149000, 73, -50,
          156, 1},
     };

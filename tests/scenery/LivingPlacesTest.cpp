@@ -2,6 +2,7 @@
 // answering the round, every place drawing its scenery for a long while,
 // damaged move paths, the ambient sounds, and the round left untouched.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -419,6 +420,20 @@ TEST_F(LivingPlaces, LeavesFallOverBothMenusAndWaitWhileTheyAreNotShown) {
 
 // ---- pictures -----------------------------------------------------------------------
 
+namespace {
+void SaveCrop(GameHarness& game, SDL_Rect r, const fs::path& png) {
+    SDL_Surface* back = game.BackSurface();
+    r.w = std::min(r.w, back->w - r.x);
+    r.h = std::min(r.h, back->h - r.y);
+    SDL_Surface* big =
+        SDL_CreateRGBSurfaceWithFormat(0, r.w * 3, r.h * 3, 32, back->format->format);
+    SDL_Rect to{0, 0, r.w * 3, r.h * 3};
+    SDL_BlitScaled(back, &r, big, &to);
+    IMG_SavePNG(big, png.c_str());
+    SDL_FreeSurface(big);
+}
+}  // namespace
+
 // Saves every place with its life, and the menu with its leaves, when
 // SAGERUN_SCENERY_CAPTURES names a folder.
 TEST_F(LivingPlaces, CapturesForTheEye) {
@@ -466,5 +481,38 @@ TEST_F(LivingPlaces, CapturesForTheEye) {
         game.Step(4);
         game.SaveFrame(out / (std::string(shot.name) + ".png"));
         for (TOutsideObject* o : shot.comers) o->SetInterval1(1000000);
+    }
+
+    // Each passer-by at its first and its last drawn step, three times as
+    // large: it should be hidden (or at the edge of its cover) at both.
+    struct Ends {
+        TBackgroundKind place;
+        TOutsideObject* who;
+        int width, height;
+    };
+    const Ends ends[] = {
+        {TBackgroundKind::bgOrdinaryBar, &s.UmbrellaLady, 26, 90},
+        {TBackgroundKind::bgOrdinaryBar, &s.WalkingIndian, 56, 82},
+        {TBackgroundKind::bgVillage, &s.HorseRider, 72, 82},
+        {TBackgroundKind::bgIndianPlace, &s.Birds, 64, 50},
+        {TBackgroundKind::bgIndianPlace, &s.IndianCanoing, 28, 54},
+        {TBackgroundKind::bgLostTown, &s.Bats, 72, 34},
+    };
+    for (const Ends& e : ends) {
+        game.StartRound(OnePhrase("GOLD RUSH", e.place));
+        e.who->SetInterval1(1000000);
+        while (e.who->Active()) game.Step();  // still crossing from the shots above
+        e.who->SetInterval1(33);
+        e.who->Interval2 = 1000000;
+        const int steps = (e.who->HorzStartPos - e.who->HorzEndPos - 1) / e.who->MoveStep;
+        for (int n = 1; n <= steps; ++n) {
+            game.Step();
+            if (n != 1 && n != steps) continue;
+            const SDL_Rect around{std::max(0, e.who->X() - 40), std::max(0, e.who->Y() - 20),
+                                  e.width + 80, e.height + 40};
+            SaveCrop(game, around,
+                     out / (e.who->ImageName + (n == 1 ? "-first" : "-last") + ".png"));
+        }
+        e.who->SetInterval1(1000000);
     }
 }
