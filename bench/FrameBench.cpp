@@ -101,8 +101,8 @@ static void BM_BusiestPlaceFrame(benchmark::State& state) {
     };
     while (watching() < 2) s.ChooseGuests(TBackgroundKind::bgIndianPlace);
     for (TOutsideObject* o : {&s.Birds, &s.IndianCanoing}) {
-        o->SetInterval1(33);
-        o->Interval2 = 33;
+        o->Waits.SetInterval1(33);
+        o->Waits.Interval2 = 33;
     }
     s.GameLeaves.TriggerSequence = std::string(20, '1');
     int frame = 0;

@@ -34,12 +34,7 @@ void TFallingLeaves::Spawn() {
 
 void TFallingLeaves::Draw() {
     // 1. A new gust replaces what was left of the last one.
-    elapsed_ += DXTimerInterval;
-    if (elapsed_ >= pause_) {
-        elapsed_ = 0;
-        pause_ = random_.RandInt(2) == 0 ? interval1_ : Interval2;
-        pending_ = TriggerSequence;
-    }
+    if (Pauses.Tick(DXTimerInterval, random_)) pending_ = TriggerSequence;
     // 2.
     if (!pending_.empty()) {
         if (pending_.front() == '1') Spawn();

@@ -14,6 +14,7 @@
 #include "gfx/MovePath.hpp"
 #include "gfx/StageObjectClass.hpp"
 #include "gfx/StepString.hpp"
+#include "scenery/TwoWaitsClass.hpp"
 #include "widgets/ScreenObjectClass.hpp"
 
 namespace sagerun {
@@ -29,16 +30,10 @@ class TFallingLeaves : public TStageObject, public TScreenObject {
     std::string YellowLeafImg = "FallingLeafYellow";
     std::filesystem::path Path;            // folder of the path files
     std::string MoveRecName = "FallLeaf";  // the files are <name>1.mrc .. <name>5.mrc
-    int Interval2 = 55000;
+    // The pauses between gusts (Interval1, Interval2).
+    TTwoWaits Pauses{35000, 55000};
     // One gust: '1' lets a leaf go in that frame.
     std::string TriggerSequence = "1000100001000000010000001000010010001";
-
-    // The first of the two pauses between gusts; also the pause now running.
-    void SetInterval1(int ms) {
-        interval1_ = ms;
-        pause_ = ms;
-    }
-    int Interval1() const { return interval1_; }
 
     // Reads the five paths. A path that cannot be read stays empty (its
     // leaves never show); returns the first reason, "" when all were read.
@@ -69,8 +64,6 @@ class TFallingLeaves : public TStageObject, public TScreenObject {
     std::array<Leaf, kSlots> leaves_;
     int nextSlot_ = 0;
     std::string pending_;
-    int interval1_ = 35000;
-    int pause_ = 35000, elapsed_ = 0;
 };
 
 }  // namespace sagerun

@@ -17,6 +17,15 @@ std::string Breath(int length, int up1, int up2, int down1, int down2) {
     return s;
 }
 
+// One step of a sequence played once (frames counted from 1): the frame of
+// the step reached; `done` when that was its last step.
+int StepOnce(const std::string& steps, int& pos, bool& done) {
+    const int length = int(steps.size());
+    if (pos < length) ++pos;
+    done = pos >= length;
+    return length > 0 ? FrameFromOne(steps[std::size_t(pos - 1)]) : 0;
+}
+
 }  // namespace
 
 std::string GuestBreathA() {
@@ -60,10 +69,9 @@ void TGuest::Draw() {
             }
             break;
         case gmCheeringOnce: {
-            const int length = int(CheerAnimSeq.size());
-            if (cheerPos_ < length) ++cheerPos_;
-            if (length > 0) frame = FrameFromOne(CheerAnimSeq[std::size_t(cheerPos_ - 1)]);
-            if (cheerPos_ >= length) mode_ = gmAtRest;
+            bool done = false;
+            frame = StepOnce(CheerAnimSeq, cheerPos_, done);
+            if (done) mode_ = gmAtRest;  // at rest from the next frame
             break;
         }
         case gmCheeringOn:
@@ -73,10 +81,9 @@ void TGuest::Draw() {
                 frame = FrameFromOne(CheerAnimSeq[std::size_t(cheerPos_ - 1)]);
             break;
         case gmGasping: {
-            const int length = int(GaspAnimSeq.size());
-            if (gaspPos_ < length) ++gaspPos_;
-            if (length > 0) frame = FrameFromOne(GaspAnimSeq[std::size_t(gaspPos_ - 1)]);
-            if (gaspPos_ >= length) mode_ = gmAtRest;
+            bool done = false;
+            frame = StepOnce(GaspAnimSeq, gaspPos_, done);
+            if (done) mode_ = gmAtRest;
             break;
         }
     }

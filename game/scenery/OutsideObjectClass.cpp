@@ -6,17 +6,12 @@
 namespace sagerun {
 
 void TOutsideObject::Draw(int qx, int qy) {
-    elapsed_ += DXTimerInterval;
-    if (elapsed_ >= wait_) {
-        elapsed_ = 0;
-        wait_ = random_.RandInt(2) == 0 ? interval1_ : Interval2;
-        // A figure still crossing lets this turn pass.
-        if (!active_) {
-            x_ = HorzStartPos;
-            y_ = VertPos;
-            active_ = true;
-            if (OnAppear) OnAppear(*this);
-        }
+    // A figure still crossing lets its turn pass.
+    if (Waits.Tick(DXTimerInterval, random_) && !active_) {
+        x_ = HorzStartPos;
+        y_ = VertPos;
+        active_ = true;
+        if (OnAppear) OnAppear(*this);
     }
     if (!active_) return;
     x_ -= MoveStep;

@@ -10,6 +10,7 @@
 #include "RandomSource.hpp"
 #include "gfx/StageObjectClass.hpp"
 #include "gfx/StepString.hpp"
+#include "scenery/TwoWaitsClass.hpp"
 
 namespace sagerun {
 
@@ -22,19 +23,13 @@ class TOutsideObject : public TStageObject {
     int HorzEndPos = -40;    // gone once x is at or below this
     int VertPos = 68;
     int MoveStep = 3;  // pixels leftwards a frame
-    int Interval2 = 25000;
+    // The waits between appearances (Interval1, Interval2).
+    TTwoWaits Waits{15000, 25000};
     std::function<void(TOutsideObject&)> OnAppear;
 
     // Its poses, counted from 1, one step a frame.
     void SetAnimSeq(std::string steps) { anim_.Steps = std::move(steps); }
     const std::string& AnimSeq() const { return anim_.Steps; }
-    // The first of the two waits between appearances; it is also the wait
-    // now running.
-    void SetInterval1(int ms) {
-        interval1_ = ms;
-        wait_ = ms;
-    }
-    int Interval1() const { return interval1_; }
 
     // One frame: the wait, the walk, the picture (shifted by the place's
     // shake, like the covers drawn over it).
@@ -43,13 +38,10 @@ class TOutsideObject : public TStageObject {
     bool Active() const { return active_; }
     int X() const { return x_; }
     int Y() const { return y_; }
-    int Wait() const { return wait_; }
 
    private:
     RandomSource& random_;
     StepPlayer anim_{"1122334455667788"};
-    int interval1_ = 15000;
-    int wait_ = 15000, elapsed_ = 0;
     bool active_ = false;
     int x_ = 0, y_ = 0;
 };

@@ -33,8 +33,8 @@ TSceneryArea::TSceneryArea(TFormMain& form)
     GameLeaves.MoveRecName = "FallLeaf";
     MenuLeaves.Path = form.Folders.data;
     MenuLeaves.MoveRecName = "MenuLeaf";
-    MenuLeaves.SetInterval1(4000);
-    MenuLeaves.Interval2 = 10000;
+    MenuLeaves.Pauses.SetInterval1(4000);
+    MenuLeaves.Pauses.Interval2 = 10000;
     MenuLeaves.TriggerSequence = "10000010000100001000010000001001000000000001";
     Strawball.Path = form.Folders.data;
     LoadPaths();
@@ -87,8 +87,8 @@ void TSceneryArea::SetUpPassersBy() {
     for (const Setup& s : setups) {
         s.who.ImageName = s.image;
         s.who.SetAnimSeq(s.steps);
-        s.who.SetInterval1(s.interval1);
-        s.who.Interval2 = s.interval2;
+        s.who.Waits.SetInterval1(s.interval1);
+        s.who.Waits.Interval2 = s.interval2;
         s.who.HorzStartPos = s.start;
         s.who.HorzEndPos = s.end;
         s.who.VertPos = s.y;

@@ -18,12 +18,7 @@ void TStrawball::StartRun() {
 
 void TStrawball::Draw(int qx, int qy) {
     // 1. A run in progress starts over from the beginning.
-    elapsed_ += DXTimerInterval;
-    if (elapsed_ >= wait_) {
-        elapsed_ = 0;
-        wait_ = random_.RandInt(2) == 0 ? interval1_ : Interval2;
-        StartRun();
-    }
+    if (Waits.Tick(DXTimerInterval, random_)) StartRun();
     // 2. The phases change whether a run is on or not.
     phaseTime_ -= DXTimerInterval;
     if (phaseTime_ <= 0) {

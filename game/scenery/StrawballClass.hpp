@@ -11,6 +11,7 @@
 #include "gfx/MovePath.hpp"
 #include "gfx/StageObjectClass.hpp"
 #include "gfx/StepString.hpp"
+#include "scenery/TwoWaitsClass.hpp"
 
 namespace sagerun {
 
@@ -20,13 +21,8 @@ class TStrawball : public TStageObject {
 
     std::string ImgName = "Strawball";
     std::filesystem::path Path;  // folder of "StrawBall1.mrc"
-    int Interval2 = 95000;
-
-    void SetInterval1(int ms) {
-        interval1_ = ms;
-        wait_ = ms;
-    }
-    int Interval1() const { return interval1_; }
+    // The waits between runs (Interval1, Interval2).
+    TTwoWaits Waits{65000, 95000};
 
     // Reads the path; "" when read, else the reason (the ball then never
     // shows).
@@ -53,8 +49,6 @@ class TStrawball : public TStageObject {
     int frame_ = -1;
     bool rolling_ = true;
     int phaseTime_ = 2000;
-    int interval1_ = 65000;
-    int wait_ = 65000, elapsed_ = 0;
 };
 
 }  // namespace sagerun

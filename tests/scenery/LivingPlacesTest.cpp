@@ -67,13 +67,13 @@ class LivingPlaces : public testing::Test {
         TSceneryArea& s = scenery();
         for (TOutsideObject* o : {&s.UmbrellaLady, &s.WalkingIndian, &s.HorseRider, &s.Birds,
                                   &s.IndianCanoing, &s.Bats}) {
-            o->SetInterval1(33);
-            o->Interval2 = 33;
+            o->Waits.SetInterval1(33);
+            o->Waits.Interval2 = 33;
         }
-        s.GameLeaves.SetInterval1(33);
-        s.GameLeaves.Interval2 = 2000;
-        s.Strawball.SetInterval1(33);
-        s.Strawball.Interval2 = 5000;
+        s.GameLeaves.Pauses.SetInterval1(33);
+        s.GameLeaves.Pauses.Interval2 = 2000;
+        s.Strawball.Waits.SetInterval1(33);
+        s.Strawball.Waits.Interval2 = 5000;
     }
 
     GameHarness game;
@@ -373,8 +373,8 @@ TEST(LivingPlacesRound, TheSceneryNeverChangesARound) {
         TSceneryArea& s = game.Form().Area<TSceneryArea>();
         if (busy) {
             for (TOutsideObject* o : {&s.UmbrellaLady, &s.WalkingIndian}) {
-                o->SetInterval1(33);
-                o->Interval2 = 33;
+                o->Waits.SetInterval1(33);
+                o->Waits.Interval2 = 33;
             }
         }
         RoundSetup setup;  // a built-in topic: the phrases are drawn
@@ -470,8 +470,8 @@ TEST_F(LivingPlaces, CapturesForTheEye) {
         setup.PhraseLow = "NUGGET SALOON";
         game.StartRound(setup);
         for (TOutsideObject* o : shot.comers) {
-            o->SetInterval1(33);
-            o->Interval2 = 1000000;
+            o->Waits.SetInterval1(33);
+            o->Waits.Interval2 = 1000000;
         }
         s.GameLeaves.StartGust();
         s.Strawball.StartRun();
@@ -480,7 +480,7 @@ TEST_F(LivingPlaces, CapturesForTheEye) {
         s.GuestsCheer(6, 6);
         game.Step(4);
         game.SaveFrame(out / (std::string(shot.name) + ".png"));
-        for (TOutsideObject* o : shot.comers) o->SetInterval1(1000000);
+        for (TOutsideObject* o : shot.comers) o->Waits.SetInterval1(1000000);
     }
 
     // Each passer-by at its first and its last drawn step, three times as
@@ -500,10 +500,10 @@ TEST_F(LivingPlaces, CapturesForTheEye) {
     };
     for (const Ends& e : ends) {
         game.StartRound(OnePhrase("GOLD RUSH", e.place));
-        e.who->SetInterval1(1000000);
+        e.who->Waits.SetInterval1(1000000);
         while (e.who->Active()) game.Step();  // still crossing from the shots above
-        e.who->SetInterval1(33);
-        e.who->Interval2 = 1000000;
+        e.who->Waits.SetInterval1(33);
+        e.who->Waits.Interval2 = 1000000;
         const int steps = (e.who->HorzStartPos - e.who->HorzEndPos - 1) / e.who->MoveStep;
         for (int n = 1; n <= steps; ++n) {
             game.Step();
@@ -513,6 +513,6 @@ TEST_F(LivingPlaces, CapturesForTheEye) {
             SaveCrop(game, around,
                      out / (e.who->ImageName + (n == 1 ? "-first" : "-last") + ".png"));
         }
-        e.who->SetInterval1(1000000);
+        e.who->Waits.SetInterval1(1000000);
     }
 }

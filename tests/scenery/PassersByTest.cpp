@@ -31,8 +31,8 @@ TEST_F(PassersBy, AFigureCrossesOnceAndIsNotRestartedOnItsWay) {
     walker.SetStage(stage);
     walker.ImageName = "Walker";
     walker.SetAnimSeq("123");
-    walker.SetInterval1(99);  // three frames
-    walker.Interval2 = 99;
+    walker.Waits.SetInterval1(99);  // three frames
+    walker.Waits.Interval2 = 99;
     walker.HorzStartPos = 40;
     walker.HorzEndPos = 30;
     walker.VertPos = 10;
@@ -114,7 +114,7 @@ TEST_F(Strawball, RollsInFitsAndStartsAndIsOnlySeenLowDown) {
     ball.SetStage(stage);
     ball.Path = dir;
     ASSERT_EQ(ball.LoadPath(), "");
-    ball.SetInterval1(1000000);
+    ball.Waits.SetInterval1(1000000);
     ball.StartRun();
     testkit::Clear(surface);
     ball.Draw();
@@ -149,8 +149,8 @@ TEST_F(Strawball, WithoutItsPathTheBallNeverShows) {
     ball.SetStage(stage);
     ball.Path = dir;  // nothing there
     EXPECT_NE(ball.LoadPath(), "");
-    ball.SetInterval1(33);
-    ball.Interval2 = 33;
+    ball.Waits.SetInterval1(33);
+    ball.Waits.Interval2 = 33;
     for (int i = 0; i < 300; ++i) {
         testkit::Clear(surface);
         ball.Draw();

@@ -22,7 +22,7 @@ class Leaves : public SheetStage {
         leaves.SetStage(stage);
         leaves.Path = dir;
         leaves.MoveRecName = "Leaf";
-        leaves.Interval2 = 1000000;
+        leaves.Pauses.Interval2 = 1000000;
     }
     // All five paths alike: `points` points down the column x, then the end.
     void WritePaths(int points, int x = 50) {
@@ -42,7 +42,7 @@ class Leaves : public SheetStage {
 TEST_F(Leaves, AGustLetsEightLeavesGoOverItsThirtySevenFrames) {
     WritePaths(300);
     ASSERT_EQ(leaves.LoadPaths(), "");
-    leaves.SetInterval1(33);  // the gust comes with the first frame
+    leaves.Pauses.SetInterval1(33);  // the gust comes with the first frame
     for (int frame = 1; frame <= 37; ++frame) {
         leaves.Draw();
         EXPECT_EQ(leaves.Pending().size(), std::size_t(37 - frame)) << frame;
@@ -55,7 +55,7 @@ TEST_F(Leaves, AGustLetsEightLeavesGoOverItsThirtySevenFrames) {
 TEST_F(Leaves, ANewGustReplacesWhatWasLeftOfTheLastOne) {
     WritePaths(300);
     leaves.LoadPaths();
-    leaves.SetInterval1(33);
+    leaves.Pauses.SetInterval1(33);
     for (int i = 0; i < 10; ++i) leaves.Draw();  // steps 1, 5 and 10 of the first gust
     EXPECT_EQ(leaves.ActiveCount(), 3);
     leaves.StartGust();
@@ -69,7 +69,7 @@ TEST_F(Leaves, TheTwentyFirstLeafTakesTheFirstSlotAndStartsOver) {
     WritePaths(300);
     leaves.LoadPaths();
     leaves.TriggerSequence = std::string(21, '1');
-    leaves.SetInterval1(33);
+    leaves.Pauses.SetInterval1(33);
     for (int i = 0; i < 20; ++i) leaves.Draw();
     EXPECT_EQ(leaves.ActiveCount(), 20);
     EXPECT_EQ(leaves.Leaves()[0].Step, 20);
