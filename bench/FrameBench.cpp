@@ -7,6 +7,7 @@
 
 #include "GameHarness.hpp"
 #include "gfx/ImageList.hpp"
+#include "scenery/SceneryArea.hpp"
 
 using namespace sagerun;
 
@@ -75,6 +76,49 @@ static void BM_BusiestRoundFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusiestRoundFrame)->Unit(benchmark::kMicrosecond);
+
+// The busiest place at its busiest: the Indian camp with the birds and the
+// canoe crossing behind their covers, the river's glints, a gust of leaves,
+// two guests cheering and the rose lady throwing her rose, on top of the
+// busiest round above. Compare with BM_BackgroundOnlyFrame.
+static void BM_BusiestPlaceFrame(benchmark::State& state) {
+    GameHarness game;
+    RoundSetup setup;
+    setup.PhraseUp = "THE GOLDEN";
+    setup.PhraseLow = "NUGGET SALOON";
+    setup.Place = TBackgroundKind::bgIndianPlace;
+    game.StartRound(setup);
+    TFormMain& f = game.Form();
+    TSceneryArea& s = f.Area<TSceneryArea>();
+    f.Round->DynamiteTimer.Paused = true;
+    f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
+    game.Sounds().Mute = true;
+    // Two guests watch; everybody comes on at once and again as soon as gone.
+    auto watching = [&s] {
+        int n = 0;
+        for (const TGuest& g : s.Guests) n += g.Visible;
+        return n;
+    };
+    while (watching() < 2) s.ChooseGuests(TBackgroundKind::bgIndianPlace);
+    for (TOutsideObject* o : {&s.Birds, &s.IndianCanoing}) {
+        o->Waits.SetInterval1(33);
+        o->Waits.Interval2 = 33;
+    }
+    s.GameLeaves.TriggerSequence = std::string(20, '1');
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 4 == 0) {
+            state.PauseTiming();
+            MakeBusy(f);
+            if (s.GameLeaves.ActiveCount() < 20) s.GameLeaves.StartGust();
+            if (!s.RoseLady.Busy()) s.RoseLady.Start();
+            s.GuestsCheer(6, 6);
+            state.ResumeTiming();
+        }
+        f.DrawScene(gsMainGame);
+    }
+}
+BENCHMARK(BM_BusiestPlaceFrame)->Unit(benchmark::kMicrosecond);
 
 static void BM_CatalogueLoad(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);

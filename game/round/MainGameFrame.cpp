@@ -61,12 +61,12 @@ void TRound::DrawMainGameFrame() {
     GroundedPieces.Draw();
     // 7.
     Bartender.Draw();
-    // 8. Scenery in front of the bartender (the straw-ball tree comes with
-    // the straw ball).
+    // 8. Scenery in front of the bartender (the straw ball and its tree).
     const TBackgroundKind place = Background.Kind();
     if (place == TBackgroundKind::bgFancyBar && Bartender.Walking())
         DrawImage(img::FancyBarTableMount, 468 + qx, 216 + qy);
     if (place == TBackgroundKind::bgMine) DrawImage(img::MineCart, 490 + qx, 214 + qy);
+    DrawLayer(TRoundLayer::rlProps, qx, qy);
     // 9. The gun's aim, the rose lady, the barrel bandit; the dynamite item.
     DrawLayer(TRoundLayer::rlBesideBartender, qx, qy);
     Dynamite.Draw();

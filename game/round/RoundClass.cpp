@@ -312,6 +312,7 @@ void TRound::StartRound() {
     ArrangingBottles->Visible = true;
     roundState_ = TRoundState::rsIntro;
     endedBy_ = TRoundEnd::reNone;
+    PassiveSFX->Enabled = true;
     lastShooter_ = TActiveTurn::atRight;
     winningPickCounts_ = false;
     ++RoundsStarted;
@@ -381,7 +382,9 @@ void TRound::RoundWon() {
     if (!EndRound(lastShooter_, TRoundEnd::reWon)) return;
     winningPickCounts_ = true;
     DynamiteTimer.Paused = true;
+    PassiveSFX->Enabled = false;
     Rules().RoundWon(*this);
+    Raise(OnRoundWon);
 }
 
 void TRound::BottleBroken(int position, int row) {
@@ -405,6 +408,7 @@ void TRound::OutOfBullets() {
 void TRound::TimeUp() {
     if (!EndRound(lastShooter_, TRoundEnd::reTimeUp)) return;
     DynamiteTimer.Paused = true;
+    Raise(OnExplosion);
     BigExplosion4.ExplodeAt(-14, -47);
     BackgroundQuake->Start();
     ExplosionFlash.Flash();
@@ -504,7 +508,10 @@ void TRound::DynamiteReleased() {
     Dynamite.Launch();
 }
 
+// The onlookers hear the blast before the bottles answer it, so a phrase it
+// completes is cheered rather than gasped at.
 void TRound::DynamiteExploded(SDL_Point pos) {
+    Raise(OnExplosion);
     BackgroundQuake->Start();
     if (roundState_ == TRoundState::rsLive) lastShooter_ = TActiveTurn::atRight;
     Bottles->ExplodeAt(pos);
@@ -516,6 +523,8 @@ void TRound::StopRoundLoops() {
     if (!Stage.SFXPlayer) return;
     Stage.SFXPlayer->StopSound(snd::DynamiteWick);
     Stage.SFXPlayer->StopSound(snd::TimeUp);
+    if (!PassiveSFX->LastSound().empty()) Stage.SFXPlayer->StopSound(PassiveSFX->LastSound());
+    Raise(OnSoundsStop);
 }
 
 }  // namespace sagerun

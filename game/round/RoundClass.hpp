@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,18 @@ class TRound {
     // Scenery and the objects of the modes drawn in the layers of the frame.
     std::vector<TRoundPainter*> Painters;
 
+    // ---- what onlookers see of the round. Listeners only watch: nothing
+    // they do may change a round's result or its timing.
+    // Once per won round, after the mode's rules have closed it.
+    std::vector<std::function<void()>> OnRoundWon;
+    // A round won without a miss; the mode's rules call Perfect().
+    std::vector<std::function<void()>> OnPerfect;
+    // A blast over the shelf (the dynamite, the burnt-down fuse).
+    std::vector<std::function<void()>> OnExplosion;
+    // The round's scene is left or paused: the sounds of the place stop.
+    std::vector<std::function<void()>> OnSoundsStop;
+    void Perfect() { Raise(OnPerfect); }
+
     // ---- round-level state
     // Whose turn it is in a duel (the turn display's ActiveTurn): atLeft the
     // challenger or player 1, atRight the player or player 2.
@@ -227,6 +240,9 @@ class TRound {
     int RoundsStarted = 0, RoundsEnded = 0;
 
    private:
+    static void Raise(const std::vector<std::function<void()>>& listeners) {
+        for (const auto& listener : listeners) listener();
+    }
     bool EndRound(TActiveTurn shooter, TRoundEnd how);
     void MainGameMouseDown(int button, int x, int y);
     void DrawLayer(TRoundLayer layer, int qx, int qy);

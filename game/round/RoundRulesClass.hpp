@@ -24,6 +24,7 @@ class TGameLink;
 // scenery are drawn, back to front, between the round's own objects.
 enum class TRoundLayer {
     rlBehindShelf,      // passers-by behind the covers of the place
+    rlProps,            // scenery in front of the bartender: the straw ball
     rlBesideBartender,  // gun sight, rose lady, barrel bandit
     rlBesideHero,       // praise coins, challenger, versus characters
     rlForeground,       // guests, leaves, rain
@@ -72,6 +73,8 @@ class TRoundRules : public TRoundPainter {
     virtual TScreenComment::TCommentKind IntroComment() const { return TScreenComment::ckGoRowdy; }
     // The place was set: whatever the mode moves with it.
     virtual void PlaceChanged(TRound& round) {}
+    // Whether the saloon guests watch the rounds of the mode.
+    virtual bool GuestsWatch() const { return true; }
     // The bartender has set out the bottles: open the inputs of the mode.
     virtual void RoundLive(TRound& round) = 0;
     // A letter was picked (the round is live): by default the hero shoots it.

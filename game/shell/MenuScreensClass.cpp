@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "AssetNames.hpp"
+#include "scenery/SceneryArea.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
@@ -78,6 +79,8 @@ void TMenuScreens::DescribeScreens(TScreenTable& screens) {
     menu.Objects = {&welcome_,       &menuRowdy_,       &MenuRowdyEyes,   GameTitle.get(),
                     &AdsLink,        &RowdysCareerLink, &PlayNowLink,     &OptionsLink,
                     &HallOfFameLink, &QuitLink,         &ChangePlayerLink};
+    // The leaves fall over the picture, behind the hero (after the welcome line).
+    menu.Objects.insert(menu.Objects.begin() + 1, &form_.Area<TSceneryArea>().MenuLeaves);
     menu.EscapeLink = &QuitLink;
 
     TScreen& second = screens.Describe(gsSecondMenu);
@@ -85,6 +88,7 @@ void TMenuScreens::DescribeScreens(TScreenTable& screens) {
     second.DrawsBackground = true;
     second.Objects = {&menuRowdy_,           &MenuRowdyEyes, GameTitle.get(), &LastBulletLink,
                       &SinglePlayerModeLink, &VersusLink,    &Menu2BackLink};
+    second.Objects.insert(second.Objects.begin(), &form_.Area<TSceneryArea>().MenuLeaves);
     second.EscapeLink = &Menu2BackLink;
 
     TScreen& quit = screens.Describe(gsQuitProgConfirm);

@@ -15,6 +15,7 @@
 #include "records/RecordNoteBox.hpp"
 #include "round/RoundScreensClass.hpp"
 #include "scenery/LocationChooserClass.hpp"
+#include "scenery/SceneryArea.hpp"
 #include "shell/Display.hpp"
 #include "shell/DistributionHooks.hpp"
 #include "shell/MenuScreensClass.hpp"
@@ -149,6 +150,7 @@ void TFormMain::CreateGameObjects() {
     AddArea<THallOfFameScreen>(*this);
     AddArea<TTopicScreens>(*this);
     AddArea<TLocationChooser>(*this);
+    AddArea<TSceneryArea>(*this);
     AddArea<TRoundScreens>(*this);
     Modes = std::make_unique<TModeTable>(*this);
 

@@ -32,6 +32,7 @@
 #include "records/PlayerScreensClass.hpp"
 #include "round/RoundScreensClass.hpp"
 #include "scenery/LocationChooserClass.hpp"
+#include "scenery/SceneryArea.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/PauseScreensClass.hpp"
 #include "topics/TopicScreensClass.hpp"

@@ -46,6 +46,24 @@ const ImageNeed kImages[] = {
     {img::HOFTitles, 3},  // career, single player, versus computer
     {img::GameOverScore, 11},  // digits 0..9 and the dollar sign
     {img::RankAlphabets, 5},  // money ranks 1..5
+    // The life of the places: the poses their step strings name.
+    {img::HorseRider, 8},
+    {img::UmbrellaLady, 4},
+    {img::WalkingIndian, 4},
+    {img::Birds, 1},
+    {img::IndianCanoing, 3},
+    {img::Bats, 2},
+    {img::RiverFlow, 5},
+    {img::Strawball, 12},
+    {img::Rain, 1, 8, 12},  // blended into an 8 x 12 rectangle
+    {img::FallingLeafGreen, 8},
+    {img::FallingLeafYellow, 8},
+    {img::Guest01, 4},
+    {img::Guest02, 4},
+    {img::Guest03, 4},
+    {img::Guest04, 4},
+    {img::RoseLady, 3},
+    {img::Rose, 2},
 };
 
 struct PictureNeed {

@@ -27,6 +27,7 @@ class TCareerDuelRules : public TDuelRoundRules {
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
+    bool GuestsWatch() const override { return false; }
 };
 
 class TCareerLastBulletRules : public TLastBulletRules {

@@ -49,12 +49,12 @@ void TBulletRoundRules::RoundWon(TRound& round) {
     const int left = round.Bullet.BulletsLeft;
     if (left == 1) sounds.PlaySound(snd::Pheew);
     WinPose(round);
-    // The guests cheer with the saloon guests.
     sounds.PlaySound(left >= 1 && left <= 3 ? snd::ClapMiddle : snd::Applause);
     if (left == round.Bullet.MaxCount) {
-        // The rose lady comes with the guests.
+        // Praise coins fall onto the coin scale.
         if (Prizes) Prizes->PerfectRound();
         ++round.PerfectCount;
+        round.Perfect();  // the rose lady walks by
         round.ShowRoundComment(TScreenComment::ckPerfect);
     } else {
         round.ShowRoundComment(TScreenComment::ckYeehaa);

@@ -29,6 +29,7 @@ class TLastBulletRules : public TRoundRules {
     void WrongPick(TRound& round) override;
     void RoundWon(TRound& round) override;
     void OutOfBullets(TRound& round) override;
+    bool GuestsWatch() const override { return false; }
 
     // How the game ends, after the bandit's part (explosions, the hero, the
     // bottles, the barrel): by default the YouLose caption for a bomb and
