@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "RegularFile.hpp"
+#include "FileRead.hpp"
+#include "MessageText.hpp"
 
 namespace sagerun {
 
@@ -40,13 +41,15 @@ bool TMovePath::Decode(std::string_view bytes) {
 std::string TMovePath::Load(const std::filesystem::path& file) {
     std::string bytes;
     try {
-        bytes = readRegularFile(file, kRecordBytes, "move path", LinkRule::Follow);
+        const auto raw = readRegularFile(
+            file, {.maxBytes = std::size_t(kRecordBytes), .refuseLarger = false, .kind = "move path"});
+        bytes.assign(raw.begin(), raw.end());
     } catch (const std::exception& e) {
         Decode({});
         return e.what();
     }
     if (Decode(bytes)) return "";
-    return "The move path \"" + file.string() + "\" is too short (" + std::to_string(bytes.size()) +
+    return "The move path " + quotedPath(file) + " is too short (" + std::to_string(bytes.size()) +
            " of " + std::to_string(kRecordBytes) + " bytes)";
 }
 

@@ -13,7 +13,7 @@
 #include "../support/SpriteSheets.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
-#include "gfx/MovePathClass.hpp"
+#include "gfx/MovePath.hpp"
 
 namespace sagerun::modestest {
 
@@ -55,7 +55,7 @@ inline std::string MoveRecordBytes(const std::vector<std::pair<int, int>>& point
         if (i < int(points.size()))
             p = points[std::size_t(i)];
         else if (marker)
-            p = {TMovePath::kEndMarker, TMovePath::kEndMarker};
+            p = {TMovePath::kEnd, TMovePath::kEnd};
         else
             p = points.back();
         put(p.first);

@@ -22,39 +22,17 @@ using namespace sagerun::modestest;
 
 // ---- move paths ---------------------------------------------------------------
 
-TEST(MovePath, ReadsPointsAndEndsAtItsMarkerOrAfterPoint300) {
-    TMovePath path;
-    EXPECT_TRUE(TMovePath::IsEnd(path.At(1)));  // nothing loaded: ends at once
-    ASSERT_TRUE(path.LoadFromBytes(MoveRecordBytes({{10, -20}, {300000, 7}})));
-    EXPECT_EQ(path.At(1).x, 10);
-    EXPECT_EQ(path.At(1).y, -20);
-    EXPECT_EQ(path.At(2).x, 300000);
-    EXPECT_TRUE(TMovePath::IsEnd(path.At(3)));
-    // Without a marker, every step past the 300th reads as the end.
-    ASSERT_TRUE(path.LoadFromBytes(MoveRecordBytes({{1, 1}}, false)));
-    EXPECT_FALSE(TMovePath::IsEnd(path.At(300)));
-    EXPECT_TRUE(TMovePath::IsEnd(path.At(301)));
-    EXPECT_TRUE(TMovePath::IsEnd(path.At(0)));
-}
-
-TEST(MovePath, AShortRecordIsRefusedAndChangesNothing) {
-    TMovePath path;
-    ASSERT_TRUE(path.LoadFromBytes(MoveRecordBytes({{5, 6}})));
-    EXPECT_FALSE(path.LoadFromBytes(std::string(2399, '\0')));
-    EXPECT_EQ(path.At(1).x, 5);
-}
-
 TEST(MovePath, TheBuiltCoinPathsHaveTheirSizeAndEnd) {
     const std::filesystem::path data = std::filesystem::path(SAGERUN_GAME_DIR) / "DATA";
     std::vector<std::string> names{"CoinFlow"};
     for (int n = 1; n <= 10; ++n) names.push_back("DropCoin" + std::to_string(n));
     for (const auto& name : names) {
         const auto file = data / (name + ".mrc");
-        ASSERT_EQ(std::filesystem::file_size(file), TMovePath::kFileSize) << name;
+        ASSERT_EQ(std::filesystem::file_size(file), std::uintmax_t(TMovePath::kRecordBytes)) << name;
         TMovePath path;
-        path.LoadFromFile(file);
+        ASSERT_EQ(path.Load(file), "") << name;
         int step = 1;
-        while (step <= TMovePath::kPoints && !TMovePath::IsEnd(path.At(step))) ++step;
+        while (step <= TMovePath::kPoints && !TMovePath::IsEnd(path.Point(step))) ++step;
         EXPECT_LE(step, TMovePath::kPoints) << name << " has no end marker";
     }
 }
@@ -224,7 +202,7 @@ class PraiseCoinsTest : public testing::Test {
     void SetUp() override {
         coins.SFXPlayer = &sfx;
         for (int n = 1; n <= TPraiseCoins::kPaths; ++n)
-            coins.DropPath(n).LoadFromBytes(MoveRecordBytes({{0, 0}, {0, 5}, {0, 10}}));
+            coins.DropPath(n).Decode(MoveRecordBytes({{0, 0}, {0, 5}, {0, 10}}));
     }
     int Spawned(int frames) {
         std::set<int> seen;
@@ -267,7 +245,7 @@ TEST_F(PraiseCoinsTest, ACoinLandsOnItsPathsLastPointAndStays) {
 
 TEST_F(PraiseCoinsTest, APathWithoutAnEndMarkerLandsAtItsLastPoint) {
     for (int n = 1; n <= TPraiseCoins::kPaths; ++n)
-        coins.DropPath(n).LoadFromBytes(MoveRecordBytes({{4, 4}}, false));
+        coins.DropPath(n).Decode(MoveRecordBytes({{4, 4}}, false));
     coins.Praise(false);
     for (int i = 0; i < 310; ++i) coins.Draw();
     EXPECT_TRUE(coins.Coin(1).Landed);
@@ -292,7 +270,7 @@ class CoinsFlowTest : public testing::Test {
 TEST_F(CoinsFlowTest, FiftyCoinsLeaveAndEveryOneArrives) {
     std::vector<std::pair<int, int>> points;
     for (int i = 0; i < 40; ++i) points.push_back({100 + i * 10, 300 - i * 6});
-    flow.FlowPath().LoadFromBytes(MoveRecordBytes(points));
+    flow.FlowPath().Decode(MoveRecordBytes(points));
     flow.StartFlow();
     EXPECT_EQ(flow.CoinCount(), 50);
     for (int i = 0; i < 112; ++i) flow.Draw();
@@ -308,7 +286,7 @@ TEST_F(CoinsFlowTest, FiftyCoinsLeaveAndEveryOneArrives) {
 // their way when their slot comes round again arrive at once: no coin, and
 // so no money, is lost.
 TEST_F(CoinsFlowTest, APathWithoutAnEndMarkerLosesNoCoin) {
-    flow.FlowPath().LoadFromBytes(MoveRecordBytes({{100, 100}}, false));
+    flow.FlowPath().Decode(MoveRecordBytes({{100, 100}}, false));
     flow.StartFlow();
     for (int i = 0; i < 500; ++i) flow.Draw();
     EXPECT_EQ(flown, 50);

@@ -23,12 +23,11 @@ const std::string kSpin = "0011223344556677";
 std::string TPraiseCoins::LoadDropPaths() {
     std::string messages;
     for (int n = 1; n <= kPaths; ++n) {
-        try {
-            paths_[n - 1].LoadFromFile(Path / ("DropCoin" + std::to_string(n) + ".mrc"));
-        } catch (const std::exception& e) {
-            if (!messages.empty()) messages += "\n";
-            messages += e.what();
-        }
+        const std::string problem =
+            paths_[n - 1].Load(Path / ("DropCoin" + std::to_string(n) + ".mrc"));
+        if (problem.empty()) continue;
+        if (!messages.empty()) messages += "\n";
+        messages += problem;
     }
     return messages;
 }
@@ -69,20 +68,20 @@ void TPraiseCoins::Draw() {
         if (++coin.Spin > int(kSpin.size())) coin.Spin = 1;
         const TMovePath& path = paths_[coin.Path - 1];
         if (!coin.Landed) ++coin.Step;
-        SDL_Point p = path.At(coin.Step);
+        TMovePoint p = path.Point(coin.Step);
         if (!coin.Landed && (coin.Step > TMovePath::kPoints || TMovePath::IsEnd(p))) {
             // The coin lies where the path ended (on its first point when
             // the path has none).
             coin.Landed = true;
             coin.Step = std::max(1, coin.Step - 1);
-            p = path.At(coin.Step);
+            p = path.Point(coin.Step);
             if (SFXPlayer) SFXPlayer->PlaySound(CoinSoundName);
         }
         if (TMovePath::IsEnd(p)) continue;  // an empty path shows nothing
         const int frame = coin.Landed ? 4 : FrameFromZero(kSpin[std::size_t(coin.Spin - 1)]);
         if (!DXDraw || !DXImageList) continue;
         if (!image) image = &DXImageList->FindImage(CoinImg);
-        DrawFrame(DXDraw->Surface(), *image, p.x + coin.OffsetX, p.y + coin.OffsetY,
+        DrawFrame(DXDraw->Surface(), *image, p.X + coin.OffsetX, p.Y + coin.OffsetY,
                   frame + (coin.Kind - 1) * KindAnimCount);
     }
 }

@@ -9,7 +9,7 @@
 
 #include "AssetNames.hpp"
 #include "RandomSource.hpp"
-#include "gfx/MovePathClass.hpp"
+#include "gfx/MovePath.hpp"
 #include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {

@@ -18,12 +18,7 @@ const std::string kSpin = "1122334455667788";
 }  // namespace
 
 std::string TCoinsFlow::LoadFlowPath() {
-    try {
-        path_.LoadFromFile(MoveRecPath / "CoinFlow.mrc");
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
+    return path_.Load(MoveRecPath / "CoinFlow.mrc");
 }
 
 void TCoinsFlow::StartFlow() {
@@ -77,11 +72,12 @@ void TCoinsFlow::Draw() {
     for (TCoin& coin : coins_) {
         if (!coin.Active) continue;
         // A path without an end marker ends after its last point.
-        coin.Pos = path_.At(++coin.Step);
-        if (TMovePath::IsEnd(coin.Pos)) {
+        const TMovePoint& point = path_.Point(++coin.Step);
+        if (TMovePath::IsEnd(point)) {
             Arrive(coin);
             continue;
         }
+        coin.Pos = SDL_Point{point.X, point.Y};
         if (++coin.Spin > int(kSpin.size())) coin.Spin = 1;
         if (!DXDraw || !DXImageList) continue;
         if (!image) image = &DXImageList->FindImage(CoinImg);

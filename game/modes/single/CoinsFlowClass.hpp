@@ -5,13 +5,15 @@
 // spread; every coin that leaves the bag and every coin that arrives is
 // reported, and the single player's transfer turns those into money.
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "AssetNames.hpp"
 #include "RandomSource.hpp"
-#include "gfx/MovePathClass.hpp"
+#include "gfx/MovePath.hpp"
 #include "gfx/StageObjectClass.hpp"
 
 namespace sagerun {
