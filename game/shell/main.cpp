@@ -66,7 +66,9 @@ int RunGame(Display& display, MessageBoxes& messages) {
             if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
                 lastFrame = SDL_GetTicks64();
                 form.DXTimer1Timer();
-                if (exitAtMenu && form.GameScene.Value() == gsMenu) {
+                // A first start asks for the player's name over the menu.
+                const TGameSceneValues scene = form.GameScene.Value();
+                if (exitAtMenu && (scene == gsMenu || scene == gsAddPlayer)) {
                     std::printf("sagerun: menu reached\n");
                     std::fflush(stdout);
                     loop.Quit = true;

@@ -22,7 +22,7 @@ TEST(BrowserCaptures, ForTheEye) {
         WritePlayerTopics(folder, 30);
         topics_test::writeBytes(folder / "TOPIC" / "The Longest Topic Name A Player Ever Gave.lsp",
                                 std::string(kTopicFileSize, '\0'));
-        topics_test::writeBytes(folder / "SAVE" / "PLAYER_RandomList.dat",
+        topics_test::writeBytes(folder / "SAVE" / "TESTER_RandomList.dat",
                                 "Birds\r\nSoccer Clubs\r\nSongs of the Beatles\r\nGone Away\r\n");
     };
     GameHarness game(options);

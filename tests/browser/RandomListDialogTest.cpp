@@ -132,11 +132,11 @@ TEST(RandomListDialog, CancelClearAllAndDeleteKeepTheSavedListUntilSaved) {
     HarnessOptions options;
     const std::string saved = "Birds\r\nColors\r\nBoxers\r\nAnimals\r\n";
     options.Prepare = [&](const fs::path& folder) {
-        writeBytes(folder / "SAVE" / "PLAYER_RandomList.dat", saved);
+        writeBytes(folder / "SAVE" / "TESTER_RandomList.dat", saved);
     };
-    GameHarness game(options);  // nobody chosen yet: the default player's list
+    GameHarness game(options);  // the harness player's list
     ToSingleTopics(game);
-    const fs::path listFile = game.GameFolder() / "SAVE" / "PLAYER_RandomList.dat";
+    const fs::path listFile = game.GameFolder() / "SAVE" / "TESTER_RandomList.dat";
     TFormRandomList& dialog = OpenDialog(game);
     ASSERT_EQ(dialog.Model.Lines.size(), 4u);
 
@@ -207,7 +207,7 @@ TEST(RandomListDialog, TheDialogIsModal) {
 TEST(RandomListDialog, ATopicThatIsGoneIsSkippedAndToldOnce) {
     HarnessOptions options;
     options.Prepare = [](const fs::path& folder) {
-        writeBytes(folder / "SAVE" / "PLAYER_RandomList.dat", "Gone Away\r\nBirds\r\nColors\r\n");
+        writeBytes(folder / "SAVE" / "TESTER_RandomList.dat", "Gone Away\r\nBirds\r\nColors\r\n");
         writeBytes(folder / "DATA" / "MISCTOPIC" / "Colors.lsd", "broken");
     };
     GameHarness game(options);

@@ -12,6 +12,7 @@
 
 #include "GameHarness.hpp"
 #include "TopicFile.hpp"
+#include "topics/BuiltInTopics.hpp"
 
 using namespace sagerun;
 using Kind = TScreenComment::TCommentKind;
@@ -347,6 +348,8 @@ TEST_F(LastBulletGame, RestartingWhileTheBombIsInTheAir) {
 
 TEST_F(LastBulletGame, StartWithoutATopicSaysSo) {
     OpenTopicSelection();
+    // "My Topics" holds nothing here: no topic is chosen.
+    f().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     Click(area().StartLastBulletLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
     game.Step(2);

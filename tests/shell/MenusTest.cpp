@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "GameHarness.hpp"
+#include "topics/BuiltInTopics.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
@@ -359,6 +360,8 @@ TEST(Quillbox, YesStartsTheProgramAndClosesTheGame) {
     GameHarness game(o);
     game.Messages().ConfirmAnswer = true;
     game.Form().GameScene.SetValue(gsSingleTopicSel);
+    // The way to Quillbox shows with the player's own topics.
+    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     ClickLink(game, game.Form().Area<TTopicScreens>().MakeTopicLink);
     EXPECT_TRUE(game.Closed());
     EXPECT_TRUE(AppearsSoon(game.GameFolder() / "TOPIC" / "started"));

@@ -14,6 +14,7 @@
 #include "TopicFile.hpp"
 #include "records/HighScoresClass.hpp"
 #include "round/PlaceLayout.hpp"
+#include "topics/BuiltInTopics.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
@@ -183,7 +184,7 @@ TEST_F(SinglePlayerGame, AWholeGameFromTheMenuToTheHallOfFame) {
     scores.CareerModeFileName = game.GameFolder() / "Career.hsd";
     scores.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
     scores.LoadTables();
-    EXPECT_EQ(scores.Entry(hfSinglePlayer, 8).Name, "PLAYER");
+    EXPECT_EQ(scores.Entry(hfSinglePlayer, 8).Name, game.Form().PlayerName());
     EXPECT_EQ(scores.Entry(hfSinglePlayer, 8).Score, 5 * kCoinsPerRound);
     EXPECT_TRUE(Places().Slide.RandomBGSelected());
 
@@ -199,6 +200,8 @@ TEST_F(SinglePlayerGame, AWholeGameFromTheMenuToTheHallOfFame) {
 TEST_F(SinglePlayerGame, StartWithoutATopicShowsTheNoTopicPanel) {
     OpenSelection();
     ClickLink(Places().LocationUpLink);  // the village
+    // "My Topics" holds nothing here: no topic is chosen.
+    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     ClickLink(Single().StartSingleLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
     ClickLink(game.Form().Area<TTopicScreens>().NoTopicOKLink);

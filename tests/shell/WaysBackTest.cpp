@@ -24,27 +24,34 @@ constexpr int kEsc = -1;
 // builds; this list only shrinks.
 const std::set<TGameSceneValues> kWaysBackStillToBuild = {};
 
+// The links of the current screen: its objects' links, and on the round's
+// scene the round's own panel menu link (the round routes it itself).
+std::vector<TGameLink*> LinksOf(GameHarness& game) {
+    std::vector<TGameLink*> links;
+    for (TScreenObject* object : game.Form().Screen(game.Scene()).Objects)
+        links.push_back(dynamic_cast<TGameLink*>(object));
+    if (game.Scene() == gsMainGame) links.push_back(&game.Round().PanelMenuLink);
+    return links;
+}
+
 void Replay(GameHarness& game, const Path& path) {
     for (int step : path) {
         if (step == kEsc) {
             game.KeyDown(SDLK_ESCAPE);
         } else {
-            auto* link = dynamic_cast<TGameLink*>(
-                game.Form().Screen(game.Scene()).Objects[std::size_t(step)]);
+            TGameLink* link = LinksOf(game)[std::size_t(step)];
             game.Click(link->Left + link->Width / 2, link->Top + link->Height / 2);
         }
         game.Step(12);  // a story link or a delayed link shows again
     }
 }
 
-// The clickable links of the current screen, by their place among its objects.
+// The clickable links of the current screen, by their place in LinksOf.
 std::vector<int> ClickableLinks(GameHarness& game) {
     std::vector<int> links;
-    const auto& objects = game.Form().Screen(game.Scene()).Objects;
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (const auto* link = dynamic_cast<const TGameLink*>(objects[i]);
-            link && link->Visible() && link->Enabled)
-            links.push_back(int(i));
+    const std::vector<TGameLink*> all = LinksOf(game);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->Visible() && all[i]->Enabled) links.push_back(int(i));
     return links;
 }
 

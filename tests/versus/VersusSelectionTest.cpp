@@ -5,6 +5,7 @@
 
 #include "VersusKit.hpp"
 #include "round/PlaceLayout.hpp"
+#include "topics/BuiltInTopics.hpp"
 
 using namespace sagerun;
 using namespace sagerun::versustest;
@@ -64,6 +65,8 @@ TEST(VersusSelection, ChallengersFirstThenTheGunslingersOfTwoPlayers) {
 TEST(VersusSelection, StartWithoutATopicSaysSoAndComesBack) {
     GameHarness game;
     EnterSelection(game);
+    // "My Topics" holds nothing here: no topic is chosen.
+    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     ClickLink(game, Versus(game).StartVersusLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
     game.Step(3);
