@@ -6,12 +6,9 @@
 namespace sagerun {
 
 void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState& loop) {
-    auto toSurface = [&](int wx, int wy, int& x, int& y) {
-        if (display)
-            display->WindowToSurface(wx, wy, x, y);
-        else
-            x = wx, y = wy;
-    };
+    // SDL's renderer already turns the mouse events' window coordinates into
+    // the back surface's (its logical size): they are used as they come.
+    auto toSurface = [](int lx, int ly, int& x, int& y) { x = lx, y = ly; };
     switch (e.type) {
         case SDL_QUIT:
             if (form.FormCloseQuery()) {
@@ -52,7 +49,13 @@ void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState
         }
         case SDL_MOUSEWHEEL: {
             int x, y;
-            toSurface(e.wheel.mouseX, e.wheel.mouseY, x, y);
+            // The wheel's event carries no converted position: the pointer's.
+            int wx = 0, wy = 0;
+            SDL_GetMouseState(&wx, &wy);
+            if (display)
+                display->WindowToSurface(wx, wy, x, y);
+            else
+                x = wx, y = wy;
             const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             if (notches != 0) form.Guarded([&] { form.DXDraw1MouseWheel(x, y, notches); });
             break;
