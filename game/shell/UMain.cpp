@@ -20,6 +20,7 @@
 #include "shell/DistributionHooks.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/PauseScreensClass.hpp"
+#include "shell/StartupTrace.hpp"
 #include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
@@ -69,12 +70,17 @@ void TFormMain::FormCreate() {
 
     DXDraw1 = std::make_unique<BackSurface>(Folders.game / "fonts");
     DXImageList1.LoadFromFile(Folders.game / "Data-G");
+    TracePhase("image catalogue");
     DXWaveList1 = readSoundCatalogue(Folders.game / "Data-S");
+    TracePhase("sound catalogue read");
 
     CreateGameObjects();
+    TracePhase("game objects");
     InitGameState();
     ReadAreaFiles();
+    TracePhase("player files");
     ApplyOptions();
+    TracePhase("options applied");
     StartSplash();
 }
 
@@ -114,6 +120,7 @@ void TFormMain::CreateGameObjects() {
     }
     SFXPlayer->LoadFromItems(DXWaveList1, "Data-S");
     SFXPlayer->Mute = false;
+    TracePhase("sounds decoded");
 
     Stage.DXDraw = DXDraw1.get();
     Stage.DXImageList = &DXImageList1;

@@ -22,6 +22,7 @@
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
 #include "shell/MessageBoxes.hpp"
+#include "shell/StartupTrace.hpp"
 #include "shell/UMain.hpp"
 
 using namespace sagerun;
@@ -34,8 +35,10 @@ int RunGame(Display& display, MessageBoxes& messages) {
     // Without a sound device the game plays silently.
     AudioDevice audio;
     if (!audio.Open()) std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
+    TracePhase("sound device");
     const GameFolders folders = gameFolders(executableFolder());
     TMusicBox music(audio, folders.music);
+    TracePhase("music loaded");
     RandomSource random;
     LoopState loop;
     FormHost host;
@@ -47,10 +50,12 @@ int RunGame(Display& display, MessageBoxes& messages) {
     host.Audio = &audio;
     TFormMain form(folders.game, host);
     form.FormCreate();
+    TracePhase("start-up done");
 
     const bool exitAtMenu = std::getenv("SAGERUN_EXIT_AT_MENU") != nullptr;
     SDL_StartTextInput();
     Uint64 lastFrame = SDL_GetTicks64(), lastTimers = lastFrame;
+    bool firstFrame = true, menuShown = false;
     while (!loop.Quit) {
         const Uint64 now = SDL_GetTicks64();
         form.AdvanceTimers(int(now - lastTimers));
@@ -66,8 +71,14 @@ int RunGame(Display& display, MessageBoxes& messages) {
             if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
                 lastFrame = SDL_GetTicks64();
                 form.DXTimer1Timer();
+                if (firstFrame) TracePhase("first frame");
+                firstFrame = false;
                 // A first start asks for the player's name over the menu.
                 const TGameSceneValues scene = form.GameScene.Value();
+                if (!menuShown && (scene == gsMenu || scene == gsAddPlayer)) {
+                    menuShown = true;
+                    TracePhase("first menu frame");
+                }
                 if (exitAtMenu && (scene == gsMenu || scene == gsAddPlayer)) {
                     std::printf("sagerun: menu reached\n");
                     std::fflush(stdout);
@@ -89,7 +100,9 @@ int main(int, char**) {
         std::fprintf(stderr, "sagerun: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    TracePhase("video started");
     SDL_InitSubSystem(SDL_INIT_AUDIO);  // without a sound device the game plays silently
+    TracePhase("audio started");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     TTF_Init();
 
@@ -100,6 +113,7 @@ int main(int, char**) {
     int exitCode = 0;
     try {
         display = std::make_unique<Display>();
+        TracePhase("window and renderer");
         messages.SetDisplay(display.get());
         exitCode = RunGame(*display, messages);
     } catch (const std::exception& e) {
