@@ -14,7 +14,9 @@ every run and then the medians.
 
 --compare PROGRAM times another program's first mapped window the same way on
 the same display in the same run (it is ended once its window shows), e.g.
---compare khangman.
+--compare khangman. The game's peak resident size at its menu is printed too;
+--dummy runs the game on SDL's dummy video and audio drivers instead (an open
+sound device that decodes, no window), as the memory figure is taken.
 """
 
 import argparse
@@ -113,10 +115,12 @@ def fresh_game_folder(source, into):
     return folder
 
 
-def time_game(game, display, timeout):
+def time_game(game, display, timeout, dummy):
     env = dict(os.environ, DISPLAY=display, SAGERUN_TRACE="1", SAGERUN_EXIT_AT_MENU="1")
     for var in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER"):
         env.pop(var, None)
+        if dummy:
+            env[var] = "dummy"
     with tempfile.TemporaryDirectory() as tmp:
         folder = fresh_game_folder(game, tmp)
         watch = MapWatch(display)
@@ -140,11 +144,12 @@ def time_game(game, display, timeout):
         if mapped is None and watch.poll(0):
             mapped = time.perf_counter() - start
         watch.close()
-        try:
-            _, err = proc.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            _, err = proc.communicate()
+        # Read to the end, then reap the game ourselves for its peak resident size.
+        proc.stdout.read()
+        err = proc.stderr.read()
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        peak = usage.ru_maxrss / 1024.0
     phases = []
     for line in err.decode(errors="replace").splitlines():
         m = TRACE.match(line)
@@ -153,7 +158,7 @@ def time_game(game, display, timeout):
     if menu is None:
         sys.stderr.write(err.decode(errors="replace"))
         sys.exit("startup-time: the game did not reach its menu")
-    return menu * 1000, (mapped or 0) * 1000, phases
+    return menu * 1000, (mapped or 0) * 1000, peak, phases
 
 
 def time_other(command, display, timeout):
@@ -183,6 +188,7 @@ def main():
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "game"))
     parser.add_argument("--size", default="640x480")
     parser.add_argument("--timeout", type=float, default=30.0)
+    parser.add_argument("--dummy", action="store_true", help="SDL's dummy video and audio drivers")
     parser.add_argument("--compare", nargs=argparse.REMAINDER,
                         help="another program (and its arguments) to time on the same display")
     args = parser.parse_args()
@@ -190,17 +196,18 @@ def main():
         sys.exit("startup-time: no game in " + args.game + " (build it first)")
     xvfb, display = start_xvfb(args.size)
     try:
-        menus, maps, others, phase_times = [], [], [], {}
+        menus, maps, peaks, others, phase_times = [], [], [], [], {}
         order = []
         for run in range(1, args.runs + 1):
-            menu, mapped, phases = time_game(args.game, display, args.timeout)
+            menu, mapped, peak, phases = time_game(args.game, display, args.timeout, args.dummy)
             menus.append(menu)
+            peaks.append(peak)
             maps.append(mapped)
             for name, ms in phases:
                 if name not in phase_times:
                     order.append(name)
                 phase_times.setdefault(name, []).append(ms)
-            line = f"run {run}: menu {menu:7.1f} ms   window mapped {mapped:7.1f} ms"
+            line = f"run {run}: menu {menu:7.1f} ms   window mapped {mapped:7.1f} ms   peak {peak:5.1f} MB"
             if args.compare:
                 other = time_other(args.compare, display, args.timeout)
                 if other is not None:
@@ -215,6 +222,7 @@ def main():
         print()
         print(f"median time to the first menu frame: {statistics.median(menus):.1f} ms "
               f"(window mapped: {statistics.median(maps):.1f} ms; {args.runs} runs, {args.size})")
+        print(f"median peak resident size at the menu: {statistics.median(peaks):.1f} MB")
         if args.compare:
             if others:
                 other = statistics.median(others)

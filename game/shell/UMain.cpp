@@ -118,7 +118,9 @@ void TFormMain::CreateGameObjects() {
         ownSFXPlayer_ = std::make_unique<TSFXPlayer>(Host.Audio);
         SFXPlayer = ownSFXPlayer_.get();
     }
-    SFXPlayer->LoadFromItems(DXWaveList1, "Data-S");
+    // The player keeps what it needs of the catalogue; the form keeps nothing.
+    SFXPlayer->LoadFromItems(std::move(DXWaveList1), "Data-S");
+    DXWaveList1.clear();
     SFXPlayer->Mute = false;
     TracePhase("sounds decoded");
 
@@ -187,7 +189,7 @@ void TFormMain::ApplyOptions() {
     SFXPlayer->Volume = int(std::lrint(Options.SFXVolume * 100.0 / 7));
     Host.Music->SetMute(!Options.Music);
     Host.Music->SetVolume(int(std::lrint(Options.MusicVolume * 100.0 / 7)));
-    SetFullScreen(Options.FullScreen);
+    SetFullScreen(Host.FullScreenThisRun.value_or(Options.FullScreen));
 }
 
 void TFormMain::KeepOptions() {

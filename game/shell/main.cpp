@@ -4,7 +4,8 @@
 //
 // SAGERUN_EXIT_AT_MENU (any value) makes the game print "sagerun: menu
 // reached" and end once the first frame of the main menu is drawn; tests use
-// it to see that a game folder starts.
+// it to see that a game folder starts. SAGERUN_TRACE=1 prints the start-up's
+// phases (shell/StartupTrace.hpp). The command line: shell/GameCommandLine.hpp.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +15,9 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "GamePaths.hpp"
 #include "RandomSource.hpp"
@@ -21,6 +25,7 @@
 #include "audio/MusicBoxClass.hpp"
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
+#include "shell/GameCommandLine.hpp"
 #include "shell/MessageBoxes.hpp"
 #include "shell/StartupTrace.hpp"
 #include "shell/UMain.hpp"
@@ -31,7 +36,7 @@ namespace {
 
 // Start-up and the message loop; returns the exit status. Throws when the
 // game cannot start.
-int RunGame(Display& display, MessageBoxes& messages) {
+int RunGame(Display& display, MessageBoxes& messages, std::optional<bool> fullScreen) {
     // Without a sound device the game plays silently.
     AudioDevice audio;
     if (!audio.Open()) std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
@@ -48,6 +53,7 @@ int RunGame(Display& display, MessageBoxes& messages) {
     host.Screen = &display;
     host.RequestClose = [&loop] { loop.Quit = true; };
     host.Audio = &audio;
+    host.FullScreenThisRun = fullScreen;
     TFormMain form(folders.game, host);
     form.FormCreate();
     TracePhase("start-up done");
@@ -95,7 +101,13 @@ int RunGame(Display& display, MessageBoxes& messages) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const GameCommandLine line = ParseGameCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (line.action != GameCommandLine::Action::Play) {
+        std::fprintf(line.action == GameCommandLine::Action::Wrong ? stderr : stdout, "%s\n",
+                     line.text.c_str());
+        return line.ExitStatus();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "sagerun: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -115,7 +127,7 @@ int main(int, char**) {
         display = std::make_unique<Display>();
         TracePhase("window and renderer");
         messages.SetDisplay(display.get());
-        exitCode = RunGame(*display, messages);
+        exitCode = RunGame(*display, messages, line.fullScreen);
     } catch (const std::exception& e) {
         messages.ShowError(e.what());
         exitCode = 1;
