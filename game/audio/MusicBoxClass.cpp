@@ -76,6 +76,10 @@ void TMusicBox::SetPath(const std::filesystem::path& folder) {
         fadeOutLeft_ = 0;
         ended_ = false;
         framesPlayed_ = 0;
+    }
+    CheckTracks(folder);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
         // The menu is the first thing the game plays: its track is opened ahead.
         wanted_ = mtMenu;
         RequestLoad(mtMenu);
@@ -84,6 +88,36 @@ void TMusicBox::SetPath(const std::filesystem::path& folder) {
     current_ = mtNone;
     EnsureHook();
     // `old` holds the modules of the folder before; they are freed here, outside the lock.
+}
+
+// Every track file is read and its header looked at now, so that a missing or
+// damaged track is told at start-up; decoding waits until the track is asked for.
+void TMusicBox::CheckTracks(const std::filesystem::path& folder) {
+    for (int n = 1; n <= kTrackCount; ++n) {
+        const auto file = folder / kFiles[n];
+        std::error_code ec;
+        std::string fault;
+        if (!std::filesystem::exists(file, ec)) {
+            std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
+            fault = "missing";
+        } else {
+            try {
+                const std::vector<std::uint8_t> bytes = ReadTrackFile(file);
+                if (openmpt::probe_file_header(openmpt::probe_file_header_flags_default2, bytes.data(),
+                                               bytes.size(), bytes.size()) ==
+                    openmpt::probe_file_header_result_failure)
+                    fault = "not a music module";
+            } catch (const std::exception& e) {
+                fault = e.what();
+            }
+            if (!fault.empty())
+                std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n",
+                             quotedPath(file).c_str(), escapeBytes(fault).c_str());
+        }
+        if (fault.empty()) continue;
+        std::lock_guard<std::mutex> lock(mutex_);
+        info_[n].state = Known::Bad;
+    }
 }
 
 TMusicBox::Track TMusicBox::OpenTrack(const std::filesystem::path& folder, int track) {

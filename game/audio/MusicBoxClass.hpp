@@ -117,6 +117,7 @@ private:
     // Decodes up to `frames` stereo frames of a track (mutex held).
     std::size_t Render(int track, int frames, std::vector<float>& buffer);
 
+    void CheckTracks(const std::filesystem::path& folder);
     // Hands the track to the loader unless its module is open (mutex held).
     void RequestLoad(int track);
     void LoaderLoop();
