@@ -354,3 +354,16 @@ TEST_F(SinglePlayerGame, AnItemEarnedPickedAimedPutBackAndFired) {
     EXPECT_FALSE(game.Form().MouseCursor.Hidden);
     EXPECT_TRUE(game.Messages().Errors.empty());
 }
+
+// Nothing of an earlier game's end carries into a new one: the dark mine of a
+// Last Bullet showtime, a spent bullet still in the air.
+TEST_F(SinglePlayerGame, ANewGameStartsCleanAfterAnotherModesEnd) {
+    Round().Background.SetMineDark(true);
+    Round().LaunchingBullet.LaunchBullet(1);
+    OpenSelection();
+    ChooseTopic();
+    ClickLink(Single().StartSingleLink);
+    EXPECT_EQ(game.Scene(), gsMainGame);
+    EXPECT_FALSE(Round().Background.MineDark());
+    EXPECT_FALSE(Round().LaunchingBullet.AnyLaunched());
+}
