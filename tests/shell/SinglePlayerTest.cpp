@@ -325,6 +325,8 @@ TEST_F(SinglePlayerGame, AnItemEarnedPickedAimedPutBackAndFired) {
     EXPECT_TRUE(Prizes().GunItem.AimingCursor);
     EXPECT_TRUE(game.Form().MouseCursor.Hidden);
     EXPECT_EQ(Prizes().GunItem.AimPoint().x, Round().Stage.Shelf.BottlesX + 8 * 21);
+    // The cursor's faint copy flew from the icon to the same point.
+    EXPECT_EQ(Round().AimingShadow.TargetX(), Round().Stage.Shelf.BottlesX + 8 * 21);
     EXPECT_EQ(icon.Kind(), TItemIconKind::ikNone);
 
     // Put back with the right button: the same item in the same slot.
