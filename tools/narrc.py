@@ -4,7 +4,7 @@
   narrc.py [options] OUT SOURCE...
       e.g. narrc.py --art assets/art/narration/images.txt \\
                --pictures assets/narration/pictures build/game/DATA/NARRATION/Balloon.nar \\
-               assets/narration/*.txt
+               assets/narration/*.story
 
   --art MANIFEST     the narration art manifest; the balloon's width is read
                      from its "WordBalloonParts" line (default: the one next

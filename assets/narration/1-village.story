@@ -16,9 +16,12 @@ proud of you, boy.
 
 page 3 uncle
 Take my old six-gun, son.
+_
+_
 It's in your pocket now:
 click it, then click the
 bottle you want to break.
+picture Gun.jpg 53 32
 
 page 4 uncle
 Ha! You shoot like your
@@ -27,9 +30,12 @@ best shot in the county.
 
 page 5 uncle
 Here's a shotgun for you!
+_
+_
 One bang breaks a whole
 bunch of bottles. Bottles
 cost money, so aim well.
+picture Shotgun.jpg 43 32
 
 page 6 uncle
 Yeehaa! The whole village
@@ -37,9 +43,12 @@ is talking about you.
 
 page 7 uncle
 And a stick of dynamite!
+_
+_
 Throw it at the shelf and
 stand well back. Don't
 tell your aunt Martha.
+picture Dynamite.jpg 63 32
 
 page 8 uncle
 Boom! My ears are still

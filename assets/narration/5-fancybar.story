@@ -13,9 +13,12 @@ Old Jasper, they call him.
 
 page 46 uncle
 I brought you another
-stick of dynamite. Just in
-case the piano plays too
-loud.
+stick of dynamite.
+_
+_
+Just in case the piano
+plays too loud.
+picture Dynamite.jpg 63 49
 
 page 47 uncle
 Jasper keeps the Boss's
