@@ -25,7 +25,9 @@ void TNarrationBalloon::UseNarrations(std::shared_ptr<const TNarrationFile> narr
     picturesPage_ = 0;
 }
 
-void TNarrationBalloon::SetPage(int n) { page_ = std::clamp(n, 1, TNarrationFile::kPages); }
+void TNarrationBalloon::SetPage(int n) {
+    page_ = std::clamp(n, 1, TNarrationFile::kPages);
+}
 
 void TNarrationBalloon::Show() {
     x_ = Left;
@@ -52,9 +54,8 @@ int TNarrationBalloon::LineCount() const {
 int TNarrationBalloon::ReadingTime() const {
     std::int64_t lines = 0;
     for (const std::string& line : CurrentPage().Lines)
-        if (std::any_of(line.begin(), line.end(), [](char c) {
-                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            }))
+        if (std::any_of(line.begin(), line.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
             ++lines;
     const std::int64_t time = lines * msIntervalPerLine;
     // A time past what the timers can count (or a negative one) is a second.

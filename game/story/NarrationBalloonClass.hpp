@@ -25,14 +25,14 @@ class TNarrationBalloon : public TStageObject {
     TNarrationBalloon();
 
     int Left = 0;
-    int MiddleVertRef = 170;  // the y the balloon's middle comes to rest at
+    int MiddleVertRef = 170;                         // the y the balloon's middle comes to rest at
     std::string BalloonImg = img::WordBalloonParts;  // top, middle, bottom right, bottom left
     std::string FontImg = img::NarrationFont;
     int TopPartHeight = 12, MiddlePartHeight = 17, BottomPartHeight = 23;
     int HiddenVertPos = -200;
     int MoveStep = 16;
     TMoveDir BalloonPointerDir = TMoveDir::mdLeft;
-    int msIntervalPerLine = 1050;  // reading time of a line with a letter in it
+    int msIntervalPerLine = 1050;     // reading time of a line with a letter in it
     std::filesystem::path FilesPath;  // the narration folder
     std::string NarrationFileName = "Balloon.nar";
     int TextAdjustX = 15, TextAdjustY = 15;

@@ -49,8 +49,7 @@ bool TNarrationFile::Decode(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::string TNarrationFile::Load(const std::filesystem::path& folder,
-                                 const std::string& fileName) {
+std::string TNarrationFile::Load(const std::filesystem::path& folder, const std::string& fileName) {
     Decode({});
     ListFolder(folder);
     const std::filesystem::path file = folder / fileName;

@@ -23,10 +23,11 @@ constexpr int NarrationGlyphWidth(char c) {
     constexpr struct {
         int Width;
         std::string_view Chars;
-    } kWidths[] = {{3, "!',.:l"},        {4, " ()i"},         {5, "jt"},
-                   {6, "\"*-/1?fnpqrs"},  {7, "3LPcdegkouvz"}, {8, "$&24678BCEFIKSYZabhxy"},
-                   {9, "059AGJRTUVXw"},   {10, "DHNm"},        {11, "MO"},
-                   {12, "QW"}};
+    } kWidths[] = {{3, "!',.:l"},       {4, " ()i"},
+                   {5, "jt"},           {6, "\"*-/1?fnpqrs"},
+                   {7, "3LPcdegkouvz"}, {8, "$&24678BCEFIKSYZabhxy"},
+                   {9, "059AGJRTUVXw"}, {10, "DHNm"},
+                   {11, "MO"},          {12, "QW"}};
     for (const auto& row : kWidths)
         if (row.Chars.find(c) != std::string_view::npos) return row.Width;
     return 0;

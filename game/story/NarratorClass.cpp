@@ -73,8 +73,8 @@ void TNarrator::Draw() {
     if (!AnimateEyesMouth) return;
     DrawFrame(surface, DXImageList->FindImage(EyesImg), x_ + EyesAdjustX, Top + EyesAdjustY,
               eyesFrame_);
-    DrawFrame(surface, DXImageList->FindImage(MouthImg), x_ + MouthAdjustX,
-              Top + MouthAdjustY, mouthFrame_);
+    DrawFrame(surface, DXImageList->FindImage(MouthImg), x_ + MouthAdjustX, Top + MouthAdjustY,
+              mouthFrame_);
 }
 
 // The eyes blink by their loop; the mouth talks until MouthAnimTime has

@@ -53,11 +53,11 @@ TEST_F(Balloon, ItsSizeAndReadingTimeFollowThePagesLines) {
         int lines, height, reading;
     } cases[] = {
         {"an empty page", NarrationBytes(), 0, 35, 0},
-        {"three lines, the middle one empty", NarrationBytes().Line(1, 1, "Hi!").Line(1, 3, "A#B"), 3,
-         86, 2100},
+        {"three lines, the middle one empty", NarrationBytes().Line(1, 1, "Hi!").Line(1, 3, "A#B"),
+         3, 86, 2100},
         {"only the last line", NarrationBytes().Line(1, 15, "x"), 15, 290, 1050},
-        {"figures and marks are read in no time", NarrationBytes().Line(1, 1, "1859").Line(1, 2, "$100!"),
-         2, 69, 0},
+        {"figures and marks are read in no time",
+         NarrationBytes().Line(1, 1, "1859").Line(1, 2, "$100!"), 2, 69, 0},
         {"a line of spaces", NarrationBytes().Line(1, 1, "   "), 1, 52, 0},
         {"a lower-case letter is a letter", NarrationBytes().Line(1, 2, "...ok"), 2, 69, 1050},
     };
@@ -104,7 +104,8 @@ TEST_F(Balloon, StacksItsPartsAndSetsItsLinesGlyphByGlyph) {
         ASSERT_EQ(FramesUntil(2), 22);
         const int x = 100, y = 137;
         EXPECT_EQ(At(x + 1, y), (Drawn{4, 0}));
-        for (int d = 1; d <= 3; ++d) EXPECT_EQ(At(x + 1, y + 12 + (d - 1) * 17), (Drawn{4, 1})) << d;
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_EQ(At(x + 1, y + 12 + (d - 1) * 17), (Drawn{4, 1})) << d;
         EXPECT_EQ(At(x + 1, y + 12 + 3 * 17), (Drawn{4, c.bottomFrame}));
         // "Hi!": H at the margin, i 10 px on, ! 4 px after it.
         EXPECT_EQ(At(x + 15, y + 15), (Drawn{5, NarrationGlyphFrame('H')}));
@@ -137,7 +138,8 @@ TEST_F(Balloon, ShowsThePagesPicturesFoundInTheNarrationFolder) {
     ASSERT_GT(FramesUntil(2), 0);
     const int x = 100, y = b.Y();
     EXPECT_EQ(testkit::PixelAt(surface, x + 40, y + 33), 0xC80A0Au);
-    EXPECT_EQ(testkit::PixelAt(surface, x + 69, y + 42), 0xC80A0Au) << "the base name is all that counts";
+    EXPECT_EQ(testkit::PixelAt(surface, x + 69, y + 42), 0xC80A0Au)
+        << "the base name is all that counts";
     EXPECT_EQ(b.PicturesShown(), 2) << "a picture that does not decode is left out";
     // Another page: its own pictures (none).
     b.SetPage(3);
@@ -177,10 +179,10 @@ TEST(BalloonWithItsArt, EveryPagesLetteringStaysInsideTheBalloon) {
         // At rest, drawn on a clean ground.
         SDL_FillRect(surface.Surface(), nullptr, ground);
         b.Draw();
-        if (const char* dump = std::getenv("STORY_DUMP")) IMG_SavePNG(surface.Surface(), dump);
         std::vector<Uint32> pixels(640 * 480);
         for (int yy = 0; yy < 480; ++yy)
-            for (int xx = 0; xx < 640; ++xx) pixels[yy * 640 + xx] = testkit::PixelAt(surface, xx, yy);
+            for (int xx = 0; xx < 640; ++xx)
+                pixels[yy * 640 + xx] = testkit::PixelAt(surface, xx, yy);
         return std::make_pair(pixels, b.Y());
     };
     for (int p = 1; p <= 65; ++p) {
@@ -197,7 +199,8 @@ TEST(BalloonWithItsArt, EveryPagesLetteringStaysInsideTheBalloon) {
             for (int yy = 0; yy < 480; ++yy)
                 for (int xx = 0; xx < 640; ++xx) {
                     const bool inBalloon = xx >= 285 && xx < 285 + 190 && yy >= y && yy < y + h;
-                    const bool inBody = xx >= 285 + 4 && xx < 285 + 186 && yy >= y + 4 && yy < y + h - 10;
+                    const bool inBody =
+                        xx >= 285 + 4 && xx < 285 + 186 && yy >= y + 4 && yy < y + h - 10;
                     outside += !inBalloon && withText[yy * 640 + xx] != ground;
                     const bool text = withText[yy * 640 + xx] != frameOnly[yy * 640 + xx];
                     ink += text;

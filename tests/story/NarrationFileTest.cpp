@@ -61,8 +61,8 @@ TEST(NarrationFile, DecodesDamagedBytesWithinTheirFields) {
              EXPECT_EQ(f.Page(3).Lines[0], fifty);
              EXPECT_EQ(f.Page(3).Lines[1], "Next");
          }},
-        {"the last line of the last page claiming 255",
-         NarrationBytes().Line(100, 15, fifty, 255), 87600, true,
+        {"the last line of the last page claiming 255", NarrationBytes().Line(100, 15, fifty, 255),
+         87600, true,
          [&fifty](const TNarrationFile& f) { EXPECT_EQ(f.Page(100).Lines[14], fifty); }},
         {"a picture name claiming 255 characters",
          NarrationBytes().Picture(100, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0", 1, 2, 255), 87600, true,
@@ -115,12 +115,12 @@ TEST(NarrationFile, PictureNamesOnlyFindRegularFilesOfTheFolder) {
         bool found;
     } cases[] = {
         {"Gun.jpg", true},
-        {"GUN.JPG", true},             // names are matched without letter case
-        {"..\\..\\Gun.jpg", true},    // only the last part of a path counts
+        {"GUN.JPG", true},          // names are matched without letter case
+        {"..\\..\\Gun.jpg", true},  // only the last part of a path counts
         {"C:\\GAME\\DATA\\Gun.jpg", true},
         {"../NARRATION/Gun.jpg", true},
-        {"../Outside.jpg", false},     // never a file beyond the folder
-        {"Link.jpg", false},           // nor one a link leads to
+        {"../Outside.jpg", false},  // never a file beyond the folder
+        {"Link.jpg", false},        // nor one a link leads to
         {"Sub.jpg", false},
         {".Hidden.jpg", false},
         {"Pipe.jpg", false},
@@ -150,10 +150,14 @@ TEST(NarrationFile, LoadTellsWhatIsWrongAndLeavesThePagesEmpty) {
         bool read;
     } cases[] = {
         {"a sound file",
-         [](const std::filesystem::path& f) { WriteFile(f, NarrationBytes().Line(1, 1, "Hi").Bytes); },
+         [](const std::filesystem::path& f) {
+             WriteFile(f, NarrationBytes().Line(1, 1, "Hi").Bytes);
+         },
          "", true},
-        {"no file: an installation without narration", [](const std::filesystem::path&) {}, "", false},
-        {"a short file", [](const std::filesystem::path& f) { WriteFile(f, std::string(876, 'a')); },
+        {"no file: an installation without narration", [](const std::filesystem::path&) {}, "",
+         false},
+        {"a short file",
+         [](const std::filesystem::path& f) { WriteFile(f, std::string(876, 'a')); },
          "too short (876 of 87600 bytes)", false},
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
          "Balloon.nar", false},

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TNarrationArea& Narration(GameHarness& game) { return game.Form().Area<TNarrationArea>(); }
+TNarrationArea& Narration(GameHarness& game) {
+    return game.Form().Area<TNarrationArea>();
+}
 
 // Steps until `done` holds; the frames it took, or -1.
 template <class Done>
@@ -48,10 +50,14 @@ TEST(NarrationInGame, TheUncleTellsALevelOverTheRoundAndGoesWhenDismissed) {
     n.PlaceLevelNarrator(TNarratorKind::nkUncle);
     n.ShowLevelNarration(1, TNarrationKind::nrLevelBeginning);
     EXPECT_EQ(shown, std::vector<int>{1});
-    ASSERT_GT(StepUntil(game, [&] { return n.LevelNarrator.Phase() == 2 && n.LevelBalloon.Phase() == 2; }), 0);
+    ASSERT_GT(
+        StepUntil(game,
+                  [&] { return n.LevelNarrator.Phase() == 2 && n.LevelBalloon.Phase() == 2; }),
+        0);
     const int lines = n.LevelBalloon.LineCount();
     ASSERT_GE(lines, 2);
-    EXPECT_EQ(n.LevelNarrator.ShowingInterval, lines * 1050) << "a beginning lasts its reading time";
+    EXPECT_EQ(n.LevelNarrator.ShowingInterval, lines * 1050)
+        << "a beginning lasts its reading time";
     EXPECT_EQ(n.LevelBalloon.Y(), 180 - (12 + 17 * lines + 23) / 2);
     EXPECT_EQ(n.LevelNarrator.X(), 460);
 
@@ -64,8 +70,10 @@ TEST(NarrationInGame, TheUncleTellsALevelOverTheRoundAndGoesWhenDismissed) {
     game.Step(16);
     EXPECT_TRUE(n.DismissLevelNarration());
     EXPECT_EQ(hidden, std::vector<TNarrationKind>{TNarrationKind::nrLevelBeginning});
-    EXPECT_GT(StepUntil(game, [&] { return n.LevelNarrator.Phase() == 0 && n.LevelBalloon.Phase() == 0; }),
-              0);
+    EXPECT_GT(
+        StepUntil(game,
+                  [&] { return n.LevelNarrator.Phase() == 0 && n.LevelBalloon.Phase() == 0; }),
+        0);
     game.Step();
     EXPECT_NE(game.PixelAt(bodyX, bodyY), 0xFFF3D6u);
 
@@ -95,10 +103,10 @@ TEST(NarrationInGame, BeginningPagesHandTheirItems) {
     const struct {
         int page;
         TItemIconKind item;
-    } cases[] = {{3, TItemIconKind::ikGun},       {5, TItemIconKind::ikShotGun},
-                 {7, TItemIconKind::ikDynamite},  {46, TItemIconKind::ikDynamite},
-                 {1, TItemIconKind::ikNone},      {4, TItemIconKind::ikNone},
-                 {45, TItemIconKind::ikNone},     {47, TItemIconKind::ikNone}};
+    } cases[] = {{3, TItemIconKind::ikGun},      {5, TItemIconKind::ikShotGun},
+                 {7, TItemIconKind::ikDynamite}, {46, TItemIconKind::ikDynamite},
+                 {1, TItemIconKind::ikNone},     {4, TItemIconKind::ikNone},
+                 {45, TItemIconKind::ikNone},    {47, TItemIconKind::ikNone}};
     for (const auto& c : cases) EXPECT_EQ(TNarrationArea::ItemOfPage(c.page), c.item) << c.page;
 }
 
@@ -111,7 +119,9 @@ TEST(NarrationInGame, TheConversationRunsOnItsOwnWithOrWithoutTheStory) {
         SCOPED_TRACE(c.what);
         HarnessOptions options;
         if (!c.withStory)
-            options.Prepare = [](const fs::path& folder) { fs::remove(folder / "DATA/NARRATION/Balloon.nar"); };
+            options.Prepare = [](const fs::path& folder) {
+                fs::remove(folder / "DATA/NARRATION/Balloon.nar");
+            };
         GameHarness game(options);
         EXPECT_TRUE(game.Messages().Errors.empty());
         TNarrationArea& n = Narration(game);
@@ -126,8 +136,8 @@ TEST(NarrationInGame, TheConversationRunsOnItsOwnWithOrWithoutTheStory) {
         while (!finished && frames < 600) {
             n.Conversation.Draw();
             ++frames;
-            const std::string now = std::to_string(n.OpponentNarrator.Phase()) +
-                                    std::to_string(n.HeroNarrator.Phase());
+            const std::string now =
+                std::to_string(n.OpponentNarrator.Phase()) + std::to_string(n.HeroNarrator.Phase());
             if (now != last) phases += now + " ";
             last = now;
             if (n.HeroNarrator.Phase() == 1) {
@@ -170,12 +180,15 @@ TEST(NarrationInGame, ADamagedNarrationFileIsToldOnceAndGivesEmptyBalloons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HarnessOptions options;
-        options.Prepare = [&c](const fs::path& folder) { c.damage(folder / "DATA/NARRATION/Balloon.nar"); };
+        options.Prepare = [&c](const fs::path& folder) {
+            c.damage(folder / "DATA/NARRATION/Balloon.nar");
+        };
         GameHarness game(options);
         ASSERT_EQ(game.Scene(), gsMenu);
         if (*c.told) {
             ASSERT_EQ(game.Messages().Errors.size(), 1u);
-            EXPECT_NE(game.Messages().Errors[0].find(c.told), std::string::npos) << game.Messages().Errors[0];
+            EXPECT_NE(game.Messages().Errors[0].find(c.told), std::string::npos)
+                << game.Messages().Errors[0];
         } else {
             EXPECT_TRUE(game.Messages().Errors.empty());
         }
