@@ -258,6 +258,13 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     story.Music = [] { return int(mkStoryPages); };
     story.DrawsBackground = true;
     story.Objects = {&storyDelay_, &ClickHereLink};
+    // Esc leaves the story for the menu; the career stays as last saved.
+    story.KeyPress = [this](char c) {
+        if (c == 27) {
+            StoryLinkDelayer.Stop();
+            form_.GameScene.SetValue(gsMenu);
+        }
+    };
 
     TScreen& map = screens.Describe(gsMap);
     map.Background = mapPicture;
