@@ -88,9 +88,17 @@ TEST(CareerLevels, NarrationPagesRunThroughTheSixtyFivePages) {
 }
 
 TEST(CareerLevels, TheRankFollowsTheMoney) {
-    const std::pair<std::int64_t, int> cases[] = {
-        {7001, 1}, {7000, 2}, {6501, 2}, {6500, 3}, {6001, 3}, {6000, 4},
-        {5501, 4}, {5500, 5}, {0, 5},    {-5, 5},   {std::numeric_limits<std::int32_t>::max(), 1}};
+    const std::pair<std::int64_t, int> cases[] = {{7001, 1},
+                                                  {7000, 2},
+                                                  {6501, 2},
+                                                  {6500, 3},
+                                                  {6001, 3},
+                                                  {6000, 4},
+                                                  {5501, 4},
+                                                  {5500, 5},
+                                                  {0, 5},
+                                                  {-5, 5},
+                                                  {std::numeric_limits<std::int32_t>::max(), 1}};
     for (auto [money, rank] : cases) EXPECT_EQ(TCareerLevelData::MoneyRank(money), rank) << money;
 }
 

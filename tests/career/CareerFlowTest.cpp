@@ -135,6 +135,10 @@ TEST(Career, ANewCareerGoesThroughTheStoryToTheMapAndTheFirstLevel) {
     ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
     ASSERT_EQ(game.Scene(), gsStory) << SceneName(game.Scene());  // no save: no question
     EXPECT_EQ(career.StoryPage, 1);
+    if (const char* dir = std::getenv("SAGERUN_CAREER_CAPTURES")) {
+        game.Step(12);
+        game.SaveFrame(fs::path(dir) / "story1.png");
+    }
     NextStoryPage(game);
     EXPECT_EQ(career.StoryPage, 2);
     NextStoryPage(game);
@@ -323,14 +327,14 @@ TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
             case TSubMode::smChallenger: {
                 TDuelArea& duel = game.Form().Area<TDuelArea>();
                 EXPECT_EQ(&game.Form().Rules(), &career.DuelRules);
-                EXPECT_EQ(duel.Challenger.BanditType(),
-                          TCareerLevelData::DuelOpponent(c.place));
+                EXPECT_EQ(duel.Challenger.BanditType(), TCareerLevelData::DuelOpponent(c.place));
                 EXPECT_EQ(duel.VersusBar.MaxDots, career.LevelData.ChallengerDotsNum);
                 // The player wins the duel: the reward, then the map.
                 WinRounds(game);
                 ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
                 EXPECT_EQ(career.Params.CurrentLevel, c.level + 1);
-                EXPECT_EQ(career.Params.MoneyCollected, 500 + kCareerLevelTable[std::size_t(c.level - 1)].Rewards);
+                EXPECT_EQ(career.Params.MoneyCollected,
+                          500 + kCareerLevelTable[std::size_t(c.level - 1)].Rewards);
                 break;
             }
             case TSubMode::smLastBullet:

@@ -142,7 +142,9 @@ TCareerArea::TCareerArea(TFormMain& form)
             StoryClicked();
     };
     ContinueCareerLink.OnClick = [this](TGameLink&) { BeginCareer(true); };
-    StartNewCareerLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsNewCareerConfirm); };
+    StartNewCareerLink.OnClick = [&form](TGameLink&) {
+        form.GameScene.SetValue(gsNewCareerConfirm);
+    };
     NewCareerOKLink.OnClick = [this, &form](TGameLink&) {
         ShowNote(*form.Host.Messages, Save.DeleteSave(form.PlayerName()));
         Params.ResetCareer();
@@ -225,8 +227,7 @@ void TCareerArea::DrawVictory() {
         DrawFrame(surface, *digits, VictoryScore.Left - 22, VictoryScore.Top - 1, 10);
     VictoryScore.Draw();
     if (const ImageItem* rank = form_.DXImageList1.TryFindImage(img::RankAlphabets))
-        DrawFrame(surface, *rank, 310, 289,
-                  TCareerLevelData::MoneyRank(Params.MoneyCollected) - 1);
+        DrawFrame(surface, *rank, 310, 289, TCareerLevelData::MoneyRank(Params.MoneyCollected) - 1);
     if (victoryQualifies_) form_.DrawImage(img::NewHallOfFameText, 248, 387);
 }
 

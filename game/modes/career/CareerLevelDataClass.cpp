@@ -89,10 +89,14 @@ int TCareerLevelData::NarrationPage(int kind, TNarrationKind when) const {
         case 0: {
             // Each special level before L takes one page more than a normal one.
             int k = 0;
-            if (L >= 11 && L <= 14) k = 1;
-            else if (L >= 16 && L <= 19) k = 2;
-            else if (L >= 21 && L <= 24) k = 3;
-            else if (L >= 26 && L <= 29) k = 4;
+            if (L >= 11 && L <= 14)
+                k = 1;
+            else if (L >= 16 && L <= 19)
+                k = 2;
+            else if (L >= 21 && L <= 24)
+                k = 3;
+            else if (L >= 26 && L <= 29)
+                k = 4;
             return 2 * L - 1 + k + (ending ? 1 : 0);
         }
         case 1: {

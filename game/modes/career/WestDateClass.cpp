@@ -8,9 +8,9 @@
 namespace sagerun {
 
 namespace {
-constexpr std::array<const char*, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }  // namespace
 
@@ -40,9 +40,13 @@ void TWestDate::AdvanceDays(int days) {
 
 std::string TWestDate::OrdinalSuffix(int day) {
     switch (day) {
-        case 1: case 21: case 31: return "st";
-        case 2: case 22: return "nd";
-        case 3: case 23: return "rd";
+        case 1:
+        case 21:
+        case 31: return "st";
+        case 2:
+        case 22: return "nd";
+        case 3:
+        case 23: return "rd";
         default: return day >= 4 && day <= 30 ? "th" : "";
     }
 }
