@@ -123,6 +123,16 @@ void ExpectAFinishedMatch(const MatchResult& r, TBanditTypes challenger) {
     EXPECT_EQ(r.background, playerWon ? "CompWinRowdy.dat" : HomePicture(challenger));
 }
 
+// The hall of fame as the game folder holds it.
+THighScores TablesOnDisk(GameHarness& game) {
+    THighScores written;
+    written.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
+    written.CareerModeFileName = game.GameFolder() / "Career.hsd";
+    written.SinglePlayerModeFileName = game.GameFolder() / "1Player.hsd";
+    written.LoadTables();
+    return written;
+}
+
 }  // namespace
 
 // A seeded match against each challenger, played to its end, replays
@@ -280,11 +290,7 @@ TEST_F(DuelRound, TheEndOfAMatchGoesToTheHallOfFame) {
     ASSERT_TRUE(StepUntil(game, [&] { return Versus(game).VSEndGameLink.Visible(); }, 100));
     ClickLink(game, Versus(game).VSEndGameLink);
     EXPECT_EQ(game.Scene(), gsMenu);
-    THighScores written;
-    written.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
-    written.CareerModeFileName = game.GameFolder() / "Career.hsd";
-    written.SinglePlayerModeFileName = game.GameFolder() / "1Player.hsd";
-    written.LoadTables();
+    const THighScores written = TablesOnDisk(game);
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
 }
@@ -297,11 +303,7 @@ TEST_F(DuelRound, ClosingOnTheWinningSceneKeepsTheMatchesWon) {
     for (char c : game.PhraseLetters()) Round().LetterShotLands(c, TActiveTurn::atRight);
     ASSERT_TRUE(StepUntil(game, [&] { return game.Scene() == gsVsCompWinning; }, 200));
     game.Form().FormClose();
-    THighScores written;
-    written.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
-    written.CareerModeFileName = game.GameFolder() / "Career.hsd";
-    written.SinglePlayerModeFileName = game.GameFolder() / "1Player.hsd";
-    written.LoadTables();
+    const THighScores written = TablesOnDisk(game);
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
     // Once: "End game" afterwards adds no second entry.
