@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "AtomicFile.hpp"
+#include "FileRead.hpp"
 
 #ifndef SAGERUN_DATA_FROM_BIN
 #define SAGERUN_DATA_FROM_BIN "../share/sagerun"
@@ -36,9 +38,17 @@ void makeFolder(const fs::path& folder) {
     ::mkdir(folder.c_str(), 0700);
 }
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The installation's SAVE/ holds small files only; a file that is not a
+// regular file (a FIFO put there) or is larger is not read.
+constexpr std::size_t kMaxSaveFile = 1 << 20;
+
+std::optional<std::string> fileText(const fs::path& file) {
+    try {
+        const auto bytes = readRegularFile(file, {.maxBytes = kMaxSaveFile, .followLinks = false});
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 // The installation's own files of SAVE/ (the default random topic list) are
@@ -50,10 +60,16 @@ void copyInstalledSaveFiles(const fs::path& from, const fs::path& to) {
          it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         const fs::path target = to / it->path().filename();
-        const std::string bytes = fileText(it->path());
-        if (fs::exists(target, ec) && fileText(target) == bytes) continue;
+        const std::optional<std::string> bytes = fileText(it->path());
+        if (!bytes) continue;
+        // The player's copy is read the same careful way; a copy that is
+        // not a regular file is left alone.
+        if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
+            const std::optional<std::string> copy = fileText(target);
+            if (!copy || *copy == *bytes) continue;
+        }
         try {
-            writeFileAtomically(target, bytes);
+            writeFileAtomically(target, *bytes);
         } catch (const FileError&) {
             // The player's folder cannot be written: the game says so at its
             // first real write.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FileRead.hpp"
+#include "MessageText.hpp"
 #include "gfx/Picture.hpp"
 
 namespace sagerun {
@@ -40,17 +41,28 @@ TTF_Font* BackSurface::OpenFont(const CanvasFont& f) {
         file += "Italic";
     else
         file += "Regular";
-    const auto path = (fontFolder_ / (file + ".ttf")).string();
     // The font library opens the file itself: never hand it a FIFO or a device.
-    TTF_Font* font = isRegularFile(path) ? TTF_OpenFontDPI(path.c_str(), f.size, 96, 96) : nullptr;
-    if (!font) throw std::runtime_error("Cannot open font " + path);
-    fonts_[key] = font;
-    return font;
+    auto open = [&](const std::string& name) -> TTF_Font* {
+        const auto path = (fontFolder_ / (name + ".ttf")).string();
+        return isRegularFile(path) ? TTF_OpenFontDPI(path.c_str(), f.size, 96, 96) : nullptr;
+    };
+    TTF_Font* font = open(file);
+    if (font) return fonts_[key] = font;
+    // Told once; from then on the family's regular face stands in, or the
+    // text is left out, and every frame draws the rest.
+    const std::string regular = mono ? "LiberationMono-Regular" : "LiberationSans-Regular";
+    TTF_Font* stand = regular != file ? open(regular) : nullptr;
+    fonts_[key] = stand;
+    throw std::runtime_error("Cannot open the font " +
+                             quotedPath(fontFolder_ / (file + ".ttf")) +
+                             (stand ? "; its regular face is used instead"
+                                    : "; text in it is left out"));
 }
 
 void BackSurface::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     TTF_Font* font = OpenFont(Font);
+    if (!font) return;
     SDL_Surface* glyphs = TTF_RenderText_Solid(font, text.c_str(), Font.colour);
     if (!glyphs) return;
     SDL_Rect dest{x, y, 0, 0};
@@ -60,7 +72,7 @@ void BackSurface::TextOut(int x, int y, const std::string& text) {
 
 int BackSurface::TextWidth(const std::string& text) {
     int w = 0, h = 0;
-    TTF_SizeText(OpenFont(Font), text.c_str(), &w, &h);
+    if (TTF_Font* font = OpenFont(Font)) TTF_SizeText(font, text.c_str(), &w, &h);
     return w;
 }
 

@@ -58,4 +58,15 @@ std::string Picture::LoadOrBlank(const std::filesystem::path& file, int width, i
     }
 }
 
+std::string Picture::LoadOrNothing(const std::filesystem::path& file) {
+    try {
+        LoadFromFile(file);
+        told_.erase(file);
+        return {};
+    } catch (const std::exception& e) {
+        Clear();
+        return told_.insert(file).second ? e.what() : std::string();
+    }
+}
+
 }  // namespace sagerun

@@ -8,10 +8,13 @@
 #include "modes/single/SingleArea.hpp"
 #include "modes/versus/VersusArea.hpp"
 #include "shell/UMain.hpp"
+#include "story/NarrationArea.hpp"
 
 namespace sagerun {
 
 TModeTable::TModeTable(TFormMain& form) {
+    // The narrators first: the career tells its levels through them.
+    form.AddArea<TNarrationArea>(form);
     form.AddArea<TGameOverScreen>(form);
     auto& duel = form.AddArea<TDuelArea>(form);
     auto& career = form.AddArea<TCareerArea>(form);

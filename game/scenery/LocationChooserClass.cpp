@@ -1,6 +1,7 @@
 #include "scenery/LocationChooserClass.hpp"
 
 #include "AssetNames.hpp"
+#include "records/PlayerScreensClass.hpp"
 #include "shell/UMain.hpp"
 
 namespace sagerun {
@@ -13,6 +14,9 @@ TLocationChooser::TLocationChooser(TFormMain& form) {
     form.PlaceLink(LocationUpLink, img::AudioUpLink, 349, 417);
     LocationDownLink.OnClick = [this](TGameLink&) { Slide.StepBack(); };
     LocationUpLink.OnClick = [this](TGameLink&) { Slide.StepForward(); };
+    // Another player starts from "any place".
+    form.Area<TPlayerScreens>().OnPlayerChanged.push_back(
+        [this](const std::string&) { Slide.ResetToRandom(); });
 }
 
 void TLocationChooser::SetVisible(bool visible) {

@@ -49,13 +49,15 @@ void RouteEvent(const SDL_Event& e, TFormMain& form, Display* display, LoopState
         }
         case SDL_MOUSEWHEEL: {
             int x, y;
-            // The wheel's event carries no converted position: the pointer's.
-            int wx = 0, wy = 0;
-            SDL_GetMouseState(&wx, &wy);
-            if (display)
+            // The wheel's event may carry its position unconverted: the
+            // window's pointer is converted here (without a window, as given).
+            if (display) {
+                int wx = 0, wy = 0;
+                SDL_GetMouseState(&wx, &wy);
                 display->WindowToSurface(wx, wy, x, y);
-            else
-                x = wx, y = wy;
+            } else {
+                x = e.wheel.mouseX, y = e.wheel.mouseY;
+            }
             const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             if (notches != 0) form.Guarded([&] { form.DXDraw1MouseWheel(x, y, notches); });
             break;

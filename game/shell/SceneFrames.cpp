@@ -20,11 +20,15 @@ void TFormMain::LoadBackground(const std::string& name) {
 void TFormMain::LoadSplash(const std::string& name) {
     BackgroundPicture->LoadFromFile(Folders.fsData / name);
 }
+// A panel that cannot be loaded is told once and left out; its links and
+// the scene change work all the same.
 void TFormMain::LoadPanel(const std::string& name) {
-    PanelPicture->LoadFromFile(DataFile(name));
+    const std::string fault = PanelPicture->LoadOrNothing(DataFile(name));
+    if (!fault.empty()) Host.Messages->ShowError(fault);
 }
 void TFormMain::LoadSecondPanel(const std::string& name) {
-    SecondPanelPicture->LoadFromFile(DataFile(name));
+    const std::string fault = SecondPanelPicture->LoadOrNothing(DataFile(name));
+    if (!fault.empty()) Host.Messages->ShowError(fault);
 }
 
 // The picture helpers never stop a frame: a picture that cannot be drawn is

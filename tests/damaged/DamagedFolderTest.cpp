@@ -224,6 +224,12 @@ TEST(DamagedGameFolder, EndsInTheMenuOrAClearMessageNeverAHang) {
              Replace(f / "fsdata" / "logo_a.png", Bitmap());
          },
          Outcome::Menu, {"logo_na.png"}},
+        {"the narration links to an endless device",
+         [](const fs::path& f) { LinkTo(f / "DATA" / "NARRATION" / "Balloon.nar", "/dev/zero"); },
+         Outcome::Menu, {"Balloon.nar", "not a regular file"}},
+        {"the narration cut short",
+         [](const fs::path& f) { CutShort(f / "DATA" / "NARRATION" / "Balloon.nar", 876); },
+         Outcome::Menu, {"Balloon.nar", "too short"}},
         {"a font is a FIFO",
          [](const fs::path& f) { MakeFifo(f / "fonts" / "LiberationSans-Regular.ttf"); },
          Outcome::Menu, {}},

@@ -183,6 +183,33 @@ def main():
     write("music_track", "cut.mod", mod[:1200])
     write("music_track", "not-a-module", b"RIFF\0\0\0\0WAVE")
 
+    # the narration balloons' file
+    write_narration_seeds()
+
+
+def narration_page(lines=(), pictures=()):
+    page = bytearray(876)
+    for k, text in enumerate(lines):
+        page[k * 51] = len(text)
+        page[k * 51 + 1:k * 51 + 1 + len(text)] = text
+    for m, (name, x, y) in enumerate(pictures):
+        at = 768 + m * 36
+        page[at] = len(name)
+        page[at + 1:at + 1 + len(name)] = name
+        page[at + 28:at + 36] = struct.pack("<ii", x, y)
+    return bytes(page)
+
+
+def write_narration_seeds():
+    first = narration_page([b"Howdy, Rowdy!", b"", b"Take my gun."], [(b"Gun.jpg", 53, 32)])
+    write("narration", "seed-one-page.nar", first + bytes(876 * 99))
+    write("narration", "lengths-255.nar", bytes([0xFF]) * 87600)
+    odd = narration_page([b"\0\x1b[2J", b"#@~"], [(b"../../etc/passwd", -2**31, 2**31 - 1),
+                                                 (b"C:\\GAME\\..\\y.jpg", 0, 0),
+                                                 (b"..", 1, 1)])
+    write("narration", "picture-paths.nar", odd * 100)
+    write("narration", "one-byte-short.nar", first + bytes(876 * 99 - 1))
+
 
 if __name__ == "__main__":
     main()

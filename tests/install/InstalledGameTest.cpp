@@ -52,9 +52,9 @@ struct FreshHome {
 
 TEST(InstalledGame, TheInstallHoldsTheProgramsTheDataAndTheDesktopFiles) {
     for (const char* f :
-         {"bin/sagerun", "bin/quillbox", "share/sagerun/Data-G", "share/sagerun/Data-S",
+         {"bin/sagerun", "share/sagerun/Data-G", "share/sagerun/Data-S",
           "share/sagerun/INSTALLED", "share/sagerun/SAVE/RandomAllList.dat",
-          "share/sagerun/TOPIC/Letters-G", "share/sagerun/DATA/Menu.dat",
+          "share/sagerun/DATA/Menu.dat",
           "share/sagerun/DATA/DEFTOPIC/Countries in Europe.lsd",
           "share/applications/net.sagerun.Sagerun.desktop",
           "share/applications/net.sagerun.Quillbox.desktop",
@@ -63,9 +63,14 @@ TEST(InstalledGame, TheInstallHoldsTheProgramsTheDataAndTheDesktopFiles) {
           "share/icons/hicolor/16x16/apps/net.sagerun.Sagerun.png",
           "share/icons/hicolor/256x256/apps/net.sagerun.Quillbox.png"})
         EXPECT_TRUE(fs::is_regular_file(kPrefix / f)) << f;
-    // The game starts Quillbox from its game folder's TOPIC/.
-    EXPECT_TRUE(fs::is_symlink(kPrefix / "share/sagerun/TOPIC/Quillbox"));
-    EXPECT_EQ(fs::canonical(kPrefix / "share/sagerun/TOPIC/Quillbox"), fs::canonical(kPrefix / "bin/quillbox"));
+    if (SAGERUN_WITH_QUILLBOX) {  // a build may leave Quillbox out (the sanitizer run does)
+        for (const char* f : {"bin/quillbox", "share/sagerun/TOPIC/Letters-G"})
+            EXPECT_TRUE(fs::is_regular_file(kPrefix / f)) << f;
+        // The game starts Quillbox from its game folder's TOPIC/.
+        EXPECT_TRUE(fs::is_symlink(kPrefix / "share/sagerun/TOPIC/Quillbox"));
+        EXPECT_EQ(fs::canonical(kPrefix / "share/sagerun/TOPIC/Quillbox"),
+                  fs::canonical(kPrefix / "bin/quillbox"));
+    }
     // Nothing a player writes is installed.
     for (const char* f : {"Names.dat", "Options.dat", "Career.hsd"})
         EXPECT_FALSE(fs::exists(kPrefix / "share/sagerun" / f)) << f;

@@ -50,11 +50,14 @@ TEST(InterruptedWrites, AKilledGameLeavesTheListBeforeOrAfterTheChange) {
             }
         }
         ::close(acks[1]);
+        // The kill comes at a random moment after the first change is done,
+        // however slowly this machine writes.
+        char last = 0, c = 0;
+        if (::read(acks[0], &c, 1) == 1) last = c;
         ::usleep(std::uniform_int_distribution<int>(200, 20000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        char last = 0, c = 0;
         while (::read(acks[0], &c, 1) == 1) last = c;
         ::close(acks[0]);
 

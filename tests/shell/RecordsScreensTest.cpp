@@ -237,15 +237,19 @@ TEST(Players, AnotherPlayerSelectedIsAnnouncedOnce) {
     GameHarness game(o);
     std::vector<std::string> changes;
     Players(game).OnPlayerChanged.push_back([&](const std::string& n) { changes.push_back(n); });
+    auto& slide = game.Form().Area<TLocationChooser>().Slide;
+    slide.StepForward();  // ANN chose a place
     auto& change = game.Form().Area<TMenuScreens>().ChangePlayerLink;
     ClickLink(game, change);
     game.KeyDown(SDLK_ESCAPE);  // the same player again
+    EXPECT_FALSE(slide.RandomBGSelected());
     EXPECT_EQ(game.Scene(), gsMenu);
     ClickLink(game, change);
     game.Click(100, 274 + 22 + 8);
     game.KeyDown(SDLK_RETURN);
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_EQ(changes, std::vector<std::string>{"BOB"});
+    EXPECT_TRUE(slide.RandomBGSelected());  // BOB starts from "any place"
     EXPECT_EQ(OptionsOnDisk(game.GameFolder()).PlayerIndex, 2);
 }
 

@@ -146,6 +146,27 @@ TEST(SceneChange, MissingBackgroundIsToldOnceAndTheSceneStillChanges) {
     EXPECT_EQ(game.Messages().Errors.size(), 1u);
 }
 
+// A panel that cannot be loaded is told once and left out; its scene comes
+// and its links still lead on.
+TEST(SceneChange, MissingPanelIsToldOnceAndItsLinksStillWork) {
+    HarnessOptions o;
+    o.Prepare = [](const fs::path& f) { fs::remove(f / "DATA" / "QuitConfirm.dat"); };
+    GameHarness game(o);
+    game.StartRound();
+    game.Form().GameScene.SetValue(gsPanelMenu);
+    game.Step();
+    game.Form().Guarded([&] { game.Form().GameScene.SetValue(gsQuitConfirm); });
+    ASSERT_EQ(game.Messages().Errors.size(), 1u);
+    EXPECT_NE(game.Messages().Errors[0].find("QuitConfirm.dat"), std::string::npos);
+    EXPECT_EQ(game.Scene(), gsQuitConfirm);
+    game.Step(3);
+    game.KeyDown(SDLK_ESCAPE);  // Cancel: back to the panel menu
+    EXPECT_NE(game.Scene(), gsQuitConfirm);
+    game.Form().GameScene.SetValue(gsQuitConfirm);
+    game.Step(3);
+    EXPECT_EQ(game.Messages().Errors.size(), 1u);
+}
+
 TEST(Frames, DialogOverTheMenuKeepsTheMenuAnimated) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsQuitProgConfirm);

@@ -325,6 +325,8 @@ TEST_F(SinglePlayerGame, AnItemEarnedPickedAimedPutBackAndFired) {
     EXPECT_TRUE(Prizes().GunItem.AimingCursor);
     EXPECT_TRUE(game.Form().MouseCursor.Hidden);
     EXPECT_EQ(Prizes().GunItem.AimPoint().x, Round().Stage.Shelf.BottlesX + 8 * 21);
+    // The cursor's faint copy flew from the icon to the same point.
+    EXPECT_EQ(Round().AimingShadow.TargetX(), Round().Stage.Shelf.BottlesX + 8 * 21);
     EXPECT_EQ(icon.Kind(), TItemIconKind::ikNone);
 
     // Put back with the right button: the same item in the same slot.
@@ -353,4 +355,17 @@ TEST_F(SinglePlayerGame, AnItemEarnedPickedAimedPutBackAndFired) {
     ASSERT_TRUE(RunUntil([&] { return Round().Bottles->StateAt(row, pos) == TBottles::csShown; }, 40));
     EXPECT_FALSE(game.Form().MouseCursor.Hidden);
     EXPECT_TRUE(game.Messages().Errors.empty());
+}
+
+// Nothing of an earlier game's end carries into a new one: the dark mine of a
+// Last Bullet showtime, a spent bullet still in the air.
+TEST_F(SinglePlayerGame, ANewGameStartsCleanAfterAnotherModesEnd) {
+    Round().Background.SetMineDark(true);
+    Round().LaunchingBullet.LaunchBullet(1);
+    OpenSelection();
+    ChooseTopic();
+    ClickLink(Single().StartSingleLink);
+    EXPECT_EQ(game.Scene(), gsMainGame);
+    EXPECT_FALSE(Round().Background.MineDark());
+    EXPECT_FALSE(Round().LaunchingBullet.AnyLaunched());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AssetNames.hpp"
+#include "SoundLog.hpp"
 #include "RandomSource.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "modes/common/ChallengerClass.hpp"
@@ -17,16 +18,7 @@ using namespace sagerun;
 
 namespace {
 
-class SoundLog : public TSFXPlayer {
-   public:
-    void PlaySound(const std::string& name) override { Played.push_back(name); }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : Played) n += s == name;
-        return n;
-    }
-    std::vector<std::string> Played;
-};
+using versustest::SoundLog;
 
 const TBanditTypes kBandits[] = {TBanditTypes::bdOldman, TBanditTypes::bdIndian,
                                  TBanditTypes::bdMexican, TBanditTypes::bdBoss};

@@ -123,6 +123,16 @@ void ExpectAFinishedMatch(const MatchResult& r, TBanditTypes challenger) {
     EXPECT_EQ(r.background, playerWon ? "CompWinRowdy.dat" : HomePicture(challenger));
 }
 
+// The hall of fame as the game folder holds it.
+THighScores TablesOnDisk(GameHarness& game) {
+    THighScores written;
+    written.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
+    written.CareerModeFileName = game.GameFolder() / "Career.hsd";
+    written.SinglePlayerModeFileName = game.GameFolder() / "1Player.hsd";
+    written.LoadTables();
+    return written;
+}
+
 }  // namespace
 
 // A seeded match against each challenger, played to its end, replays
@@ -280,11 +290,28 @@ TEST_F(DuelRound, TheEndOfAMatchGoesToTheHallOfFame) {
     ASSERT_TRUE(StepUntil(game, [&] { return Versus(game).VSEndGameLink.Visible(); }, 100));
     ClickLink(game, Versus(game).VSEndGameLink);
     EXPECT_EQ(game.Scene(), gsMenu);
-    THighScores written;
-    written.VsCompModeFileName = game.GameFolder() / "VsComp.hsd";
-    written.CareerModeFileName = game.GameFolder() / "Career.hsd";
-    written.SinglePlayerModeFileName = game.GameFolder() / "1Player.hsd";
-    written.LoadTables();
+    const THighScores written = TablesOnDisk(game);
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
+}
+
+// Closing the game on the winning scene, before "End game", keeps the count.
+TEST_F(DuelRound, ClosingOnTheWinningSceneKeepsTheMatchesWon) {
+    game.Form().SelectedPlayerName = "PAT";
+    Versus(game).ComputerTally.RowdyWinsCount = 2;
+    for (int i = 0; i < 4; ++i) Duel(game).VersusBar.AddRightWin();
+    for (char c : game.PhraseLetters()) Round().LetterShotLands(c, TActiveTurn::atRight);
+    ASSERT_TRUE(StepUntil(game, [&] { return game.Scene() == gsVsCompWinning; }, 200));
+    game.Form().FormClose();
+    const THighScores written = TablesOnDisk(game);
+    EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
+    EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
+    // Once: "End game" afterwards adds no second entry.
+    ASSERT_TRUE(StepUntil(game, [&] { return Versus(game).VSEndGameLink.Visible(); }, 100));
+    ClickLink(game, Versus(game).VSEndGameLink);
+    int entries = 0;
+    for (int k = 1; k <= 8; ++k)
+        entries += game.Form().Area<THallOfFameScreen>().HighScores.Entry(hfVersusComputer, k).Name ==
+                   "PAT";
+    EXPECT_EQ(entries, 1);
 }

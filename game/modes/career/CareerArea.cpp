@@ -1,19 +1,52 @@
 #include "modes/career/CareerArea.hpp"
 
 #include "AssetNames.hpp"
+#include "audio/SFXPlayerClass.hpp"
+#include "gfx/ImageList.hpp"
+#include "records/RecordNoteBox.hpp"
+#include "shell/MenuScreensClass.hpp"
 #include "shell/UMain.hpp"
 #include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
 
 namespace {
+
 std::string StoryPicture(int page) {
     return "Story" + std::to_string(page) + ".dat";
 }
+
+std::string VictoryPicture(int page) {
+    return "Victory" + std::to_string(page) + ".dat";
+}
+
+void SizeScore(const TFormMain& form, TScore& score) {
+    if (const ImageItem* item = form.DXImageList1.TryFindImage(score.ImageName)) {
+        score.NumberWidth = ImageWidth(*item);
+        score.NumberHeight = ImageHeight(*item);
+    }
+}
+
+void PlaceScore(const TFormMain& form, TScore& score, const char* image, int left, int top,
+                int increment) {
+    score.SetStage(form.Stage);
+    score.ImageName = image;
+    score.Left = left;
+    score.Top = top;
+    score.Increment = increment;
+    score.CenterAlign = false;
+    SizeScore(form, score);
+}
+
 }  // namespace
 
 TCareerArea::TCareerArea(TFormMain& form)
-    : form_(form), storyDelay_([this] { StoryLinkDelayer.Tick(); }) {
+    : Results(form.Stage),
+      form_(form),
+      storyDelay_([this] { StoryLinkDelayer.Tick(); }),
+      map_([this] { DrawMap(); }),
+      victory_([this] { DrawVictory(); }) {
+    TRound& round = *form.Round;
     form.PlaceLink(ClickHereLink, img::ClickHereLink, 502, 427);
     form.PlaceLink(MapStartLink, img::MapStartLink, 482, 421);
     form.PlaceLink(MapBackLink, img::LastBulletToMenuLink, 3, 426);
@@ -35,7 +68,113 @@ TCareerArea::TCareerArea(TFormMain& form)
     StoryLinkDelayer.DelayTime = 300;
     StoryLinkDelayer.DXTimerInterval = form.DXTimerInterval;
     StoryLinkDelayer.OnTrigger = [this](TDelayer&) { ClickHereLink.SetVisible(true); };
+    VictoryDelayer.DelayTime = 8000;
+    VictoryDelayer.DXTimerInterval = form.DXTimerInterval;
+    VictoryDelayer.OnTrigger = [this](TDelayer&) { NextVictoryPage(); };
+
+    // ---- the map
+    Date.SetStage(form.Stage);
+    Date.Left = 250;
+    Date.Top = 98;
+    Trail.SetStage(form.Stage);
+    Trail.IconImg = img::MapIcon;
+    Trail.DXTimerInterval = form.DXTimerInterval;
+    Trail.UpdateInterval = 8 * form.DXTimerInterval;
+    PlaceScore(form, MapMoney, img::MapMoney, 244, 420, 3);
+    MapMoney.PlayTickSound = true;
+    MapMoney.OnSyncedToTargetValue = [this](TScore&) {
+        form_.Stage.SFXPlayer->PlaySound(snd::Casheer);
+        Trail.SetTargetLevel(Params.CurrentLevel);
+        ShowMapLinks(true);
+    };
+    MapTopicCaption.SetStage(form.Stage);
+    MapTopicCaption.FontImg = img::TopicInfoFont;
+    MapTopicCaption.Left = 147;
+    MapTopicCaption.Top = 9;
+    MapTopicCaption.Right = 400;
+    MapTopicCaption.MaxPixelLength = 250;
+    MapTopicCaption.RightJustified = false;
+    MapTopicCaption.MoveWhenTextChanges = false;
+    MapTopicCaption.SetText("(NOT SELECTED YET)");
+
+    // ---- the level's pieces
+    PlaceScore(form, RewardsScore, img::RewardsScore, 372, 150, 2);
+    RewardsScore.PlayTickSound = true;
+    RewardsScore.Visible = false;
+    RewardsScore.OnSyncedToTargetValue = [this](TScore&) {
+        if (!RewardsScore.Visible || !InPlay()) return;
+        form_.Stage.SFXPlayer->PlaySound(snd::ScaleFull);
+        Narrate(TNarrationKind::nrLevelEnding, [this] { FinishSpecialLevel(); });
+    };
+    PlaceScore(form, VictoryScore, img::VictoryScore, 290, 168, 3);
+
+    Prizes = std::make_unique<TCoinsAndItems>(round, *form.Host.Random, form.Folders.data);
+    NormalRules.Prizes = Prizes.get();
+    NormalRules.Level = this;
+    NormalRules.GoalReached = [this] { return Prizes->CoinScale.IsFull(); };
+    NormalRules.LevelEnds = [this] { LevelWon(); };
+    NormalRules.RoundLost = [this] { CareerLost(); };
+    DuelRules.Level = this;
+    DuelRules.MatchOver = [this](TActiveTurn winner) {
+        if (winner == TActiveTurn::atRight)
+            SpecialLevelWon();
+        else
+            CareerLost();
+    };
+    LastBulletRules.Level = this;
+    LastBulletRules.StageWon = [this] { SpecialLevelWon(); };
+    LastBulletRules.StageLost = [this] { CareerLost(); };
+
+    Results.OnCounting = [this](int amount) { Prizes->CoinScale.AddMoney(amount); };
+    Results.OnTotalShown = [this] {
+        for (int i = 0; i < 40; ++i) Prizes->CoinRain.DropCoin('@');
+    };
+    Results.OnFinished = [this] { StageResultsEnd(); };
+
+    // ---- the links
+    TGameLink& careerLink = form.Area<TMenuScreens>().RowdysCareerLink;
+    careerLink.OnClick = [this](TGameLink&) { StartCareer(); };
+    careerLink.Enabled = true;
+    ClickHereLink.OnClick = [this](TGameLink&) {
+        if (form_.GameScene.Value() == gsCareerVictory)
+            VictoryClicked();
+        else
+            StoryClicked();
+    };
+    ContinueCareerLink.OnClick = [this](TGameLink&) { BeginCareer(true); };
+    StartNewCareerLink.OnClick = [&form](TGameLink&) {
+        form.GameScene.SetValue(gsNewCareerConfirm);
+    };
+    NewCareerOKLink.OnClick = [this, &form](TGameLink&) {
+        ShowNote(*form.Host.Messages, Save.DeleteSave(form.PlayerName()));
+        Params.ResetCareer();
+        BeginCareer(false);
+    };
+    NewCareerCancelLink.OnClick = [&form](TGameLink&) {
+        form.GameScene.SetValue(gsContinueCareerConfirm);
+    };
+    MapStartLink.OnClick = [this](TGameLink&) { StartFromMap(); };
+    MapChangeTopicLink.OnClick = [this](TGameLink&) { EnterMapTopicSelection(true); };
+    MapBackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMapToMenuConfirm); };
+    MapToMenuOKLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
+    MapToMenuCancelLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMap); };
+    MapTopicOKLink.OnClick = [this](TGameLink&) { MapTopicChosen(); };
+    MapTopicCancelLink.OnClick = [this, &form](TGameLink&) {
+        ShowMapLinks(true);
+        form.GameScene.SetValue(gsMap);
+    };
+    ContinueYesLink.OnClick = [this, &form](TGameLink&) {
+        ShowMapLinks(true);
+        MapMoney.SetValueNow(Params.MoneyCollected);
+        form.GameScene.SetValue(gsMap);
+    };
+    ContinueNoLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsNoContinueConfirm); };
+    NoContinueOKLink.OnClick = [this](TGameLink&) { EndCareer(); };
+    NoContinueCancelLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsRestart); };
+    SaveThenMenuLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
 }
+
+TCareerArea::~TCareerArea() = default;
 
 TRoundRules& TCareerArea::Rules() {
     switch (CurrentSubMode) {
@@ -44,6 +183,10 @@ TRoundRules& TCareerArea::Rules() {
         case TSubMode::smNormal: break;
     }
     return NormalRules;
+}
+
+bool TCareerArea::InPlay() const {
+    return form_.GameMode == gmCareer;
 }
 
 void TCareerArea::ShowStoryPage(int page) {
@@ -56,6 +199,57 @@ void TCareerArea::ShowStoryPage(int page) {
         form_.GameScene.SetValue(gsStory);
 }
 
+void TCareerArea::ShowMapLinks(bool shown) {
+    for (TGameLink* link : {&MapStartLink, &MapChangeTopicLink, &MapBackLink}) {
+        link->ClearHover();
+        link->SetVisible(shown);
+    }
+}
+
+// ---- drawing ------------------------------------------------------------------
+
+void TCareerArea::DrawMap() {
+    Date.Draw();
+    Trail.Draw();
+    MapTopicCaption.Draw();
+    if (MapTopicCaption.Visible)
+        form_.DrawImage(img::PanelTopicTitle, MapTopicCaption.Left - 50, MapTopicCaption.Top);
+    if (const ImageItem* digits = form_.DXImageList1.TryFindImage(MapMoney.ImageName))
+        DrawFrame(form_.DXDraw1->Surface(), *digits, MapMoney.Left - 14, MapMoney.Top + 2, 10);
+    MapMoney.Draw();
+}
+
+void TCareerArea::DrawVictory() {
+    VictoryDelayer.Tick();
+    if (Params.VictoryPage() < 5) return;
+    SDL_Surface* surface = form_.DXDraw1->Surface();
+    if (const ImageItem* digits = form_.DXImageList1.TryFindImage(VictoryScore.ImageName))
+        DrawFrame(surface, *digits, VictoryScore.Left - 22, VictoryScore.Top - 1, 10);
+    VictoryScore.Draw();
+    if (const ImageItem* rank = form_.DXImageList1.TryFindImage(img::RankAlphabets))
+        DrawFrame(surface, *rank, 310, 289, TCareerLevelData::MoneyRank(Params.MoneyCollected) - 1);
+    if (victoryQualifies_) form_.DrawImage(img::NewHallOfFameText, 248, 387);
+}
+
+void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
+    switch (layer) {
+        case TRoundLayer::rlRewards:
+            if (!RewardsScore.Visible) break;
+            if (const ImageItem* digits = form_.DXImageList1.TryFindImage(RewardsScore.ImageName))
+                DrawFrame(form_.DXDraw1->Surface(), *digits, RewardsScore.Left - 20,
+                          RewardsScore.Top, 10);
+            form_.DrawImage(img::Rewards, RewardsScore.Left - 159, RewardsScore.Top + 7);
+            RewardsScore.Draw();
+            break;
+        case TRoundLayer::rlModeLinks:
+            if (CurrentSubMode == TSubMode::smNormal) Results.Draw();
+            break;
+        default: break;
+    }
+}
+
+// ---- the screens ------------------------------------------------------------
+
 void TCareerArea::DescribeScreens(TScreenTable& screens) {
     auto& topics = form_.Area<TTopicScreens>();
     auto mapPicture = [] { return std::string("Map.dat"); };
@@ -65,12 +259,19 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     story.Music = [] { return int(mkStoryPages); };
     story.DrawsBackground = true;
     story.Objects = {&storyDelay_, &ClickHereLink};
+    // Esc leaves the story for the menu; the career stays as last saved.
+    story.KeyPress = [this](char c) {
+        if (c == 27) {
+            StoryLinkDelayer.Stop();
+            form_.GameScene.SetValue(gsMenu);
+        }
+    };
 
     TScreen& map = screens.Describe(gsMap);
     map.Background = mapPicture;
     map.Music = [] { return int(mkMap); };
     map.DrawsBackground = true;
-    map.Objects = {&MapChangeTopicLink, &MapStartLink, &MapBackLink};
+    map.Objects = {&map_, &MapChangeTopicLink, &MapStartLink, &MapBackLink};
     map.EscapeLink = &MapBackLink;
 
     TScreen& mapTopic = screens.Describe(gsMapTopicSel);
@@ -85,6 +286,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
                                               {&MapTopicOKLink, &MapTopicCancelLink},
                                               topics.MakeTopicObjects()});
     mapTopic.EscapeLink = &MapTopicCancelLink;
+    mapTopic.EnterLink = &MapTopicOKLink;
 
     TScreen& mapToMenu = screens.Describe(gsMapToMenuConfirm);
     mapToMenu.Panel = [] { return std::string("QuitConfirmCareer.dat"); };
@@ -94,17 +296,21 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapToMenu.EscapeLink = &MapToMenuCancelLink;
 
     TScreen& victory = screens.Describe(gsCareerVictory);
+    victory.Background = [this] { return VictoryPicture(Params.VictoryPage()); };
     victory.Music = [] { return int(mkCareerVictory); };
     victory.DrawsBackground = true;
-    victory.Objects = {&ClickHereLink};
+    victory.Objects = {&victory_, &ClickHereLink};
 
     TScreen& restart = screens.Describe(gsRestart);
     restart.Background = [] { return std::string("Restart.dat"); };
     restart.Music = [] { return int(mkGameOver); };
     restart.DrawsBackground = true;
     restart.Objects = {&ContinueYesLink, &ContinueNoLink, &SaveThenMenuLink};
+    restart.EscapeLink = &SaveThenMenuLink;
 
     TScreen& noContinue = screens.Describe(gsNoContinueConfirm);
+    noContinue.Background = [] { return std::string("Restart.dat"); };
+    noContinue.Panel = [] { return std::string("NoContinueConfirm.dat"); };
     noContinue.DrawsBackground = true;
     noContinue.PanelAt = SDL_Point{220, 155};
     noContinue.Objects = {&NoContinueOKLink, &NoContinueCancelLink};
@@ -112,11 +318,13 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
 
     TScreen& continueCareer = screens.Describe(gsContinueCareerConfirm);
     continueCareer.Beneath = [] { return gsMenu; };
+    continueCareer.Panel = [] { return std::string("ContinueConfirm.dat"); };
     continueCareer.PanelAt = SDL_Point{239, 65};
     continueCareer.Objects = {&ContinueCareerLink, &StartNewCareerLink};
 
     TScreen& newCareer = screens.Describe(gsNewCareerConfirm);
     newCareer.Beneath = [] { return gsContinueCareerConfirm; };
+    newCareer.SecondPanel = [] { return std::string("NewCareerConfirm.dat"); };
     newCareer.SecondPanelAt = SDL_Point{280, 110};
     newCareer.Objects = {&NewCareerOKLink, &NewCareerCancelLink};
     newCareer.EscapeLink = &NewCareerCancelLink;
@@ -124,6 +332,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     TScreen& conversation = screens.Describe(gsChallengerConversation);
     conversation.Panel = [] { return std::string("Black.dat"); };
     conversation.PanelAt = SDL_Point{13, 30};
+    conversation.Music = [] { return int(mkChallenger); };
 }
 
 }  // namespace sagerun

@@ -27,6 +27,27 @@ void TCareerNormalRules::OutOfBullets(TRound& round) {
     TBulletRoundRules::OutOfBullets(round);
 }
 
+void TCareerNormalRules::RoundLive(TRound& round) {
+    TBulletRoundRules::RoundLive(round);
+    withheld_ = Tutorial && !TutorialDone && round.GuessNowButton.Visible;
+    if (!withheld_) return;
+    round.Keyboard.Enabled = false;
+    round.EnableItems(false);
+    round.GuessNowArrow.Visible = true;
+    round.GuessNowButton.SetEnabled(true);
+}
+
+void TCareerNormalRules::GuessNowOpened(TRound& round) {
+    if (!withheld_) return;
+    TutorialDone = true;
+    round.GuessNowArrow.Visible = false;
+}
+
+void TCareerNormalRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TBulletRoundRules::DrawLayer(round, layer, qx, qy);
+    if (Level) Level->DrawLayer(round, layer, qx, qy);
+}
+
 void TCareerDuelRules::ArrangeControls(TRound& round) {
     round.Bullet.Visible = false;
     round.DynamiteTimer.Visible = true;
@@ -41,12 +62,36 @@ void TCareerDuelRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
 }
 
+void TCareerDuelRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TDuelRoundRules::DrawLayer(round, layer, qx, qy);
+    if (Level) Level->DrawLayer(round, layer, qx, qy);
+}
+
 int TCareerLastBulletRules::RoundMusic(const TRound&) const {
     return mkChallenger;
 }
 
 void TCareerLastBulletRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
+}
+
+void TCareerLastBulletRules::WinCommentEnds(TRound& round) {
+    if (StageWon)
+        StageWon();
+    else
+        TLastBulletRules::WinCommentEnds(round);
+}
+
+void TCareerLastBulletRules::RoundLostCommentEnds(TRound& round) {
+    if (StageLost)
+        StageLost();
+    else
+        TLastBulletRules::RoundLostCommentEnds(round);
+}
+
+void TCareerLastBulletRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
+    TLastBulletRules::DrawLayer(round, layer, qx, qy);
+    if (Level) Level->DrawLayer(round, layer, qx, qy);
 }
 
 }  // namespace sagerun

@@ -3,6 +3,10 @@
 // bullets and the coin scale, duels against a challenger, and the level under
 // the Last Bullet. All three share the career's keys (F12 works the guess
 // button, no key while an item aims), its quit confirmation and its music.
+// The career's own pieces of the round (stage results, rewards) draw
+// through `Level`.
+
+#include <functional>
 
 #include "modes/common/BulletRoundRules.hpp"
 #include "modes/common/DuelRoundRules.hpp"
@@ -12,30 +16,56 @@ namespace sagerun {
 
 class TCareerNormalRules : public TBulletRoundRules {
    public:
+    TRoundPainter* Level = nullptr;
+    // The level teaches the Guess Now button: until the player has pushed
+    // it once, each round opens with the keyboard held back and the arrow
+    // pointing at the button.
+    bool Tutorial = false;
+    bool TutorialDone = false;
+
     int RoundMusic(const TRound& round) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void OutOfBullets(TRound& round) override;
+    void RoundLive(TRound& round) override;
+    bool GuessNowTutorial(const TRound&) const override { return withheld_; }
+    bool GuessNowShowsAnswer(const TRound&) const override { return withheld_; }
+    void GuessNowOpened(TRound& round) override;
+    void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 
    protected:
     void WinPose(TRound& round) override;
+
+   private:
+    bool withheld_ = false;
 };
 
 class TCareerDuelRules : public TDuelRoundRules {
    public:
+    TRoundPainter* Level = nullptr;
+
     void ArrangeControls(TRound& round) override;
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     bool GuestsWatch() const override { return false; }
+    void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 };
 
 class TCareerLastBulletRules : public TLastBulletRules {
    public:
+    TRoundPainter* Level = nullptr;
+    // The stage is won (the YouWin caption has gone) or lost (the YouLose
+    // or TimeUp caption has gone).
+    std::function<void()> StageWon, StageLost;
+
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
+    void WinCommentEnds(TRound& round) override;
+    void RoundLostCommentEnds(TRound& round) override;
+    void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 };
 
 }  // namespace sagerun

@@ -202,6 +202,8 @@ void TCoinsAndItems::TakeInHand(TItemIcon& icon, TItemIconKind kind) {
             break;
         case TItemIconKind::ikNone: return;
     }
+    // The cursor's faint copy flies from the icon to the bottles.
+    round.AimingShadow.StartFlight(icon.Left, icon.Top, middle.x, middle.y);
     if (round.Stage.Cursor) {
         round.Stage.Cursor->SetArrow();
         round.Stage.Cursor->Hidden = true;

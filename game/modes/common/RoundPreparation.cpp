@@ -28,6 +28,10 @@ void PrepareRoundForMode(TRound& round) {
     round.GuessNowButton.SetEnabled(false);
     round.GuessNowArrow.Visible = false;
     round.PanelMenuLink.Enabled = true;
+    // Nothing of the last game's end carries over: its spent bullets, the
+    // dark mine of a Last Bullet showtime.
+    round.LaunchingBullet.ClearBullets();
+    if (round.Background.MineDark()) round.Background.SetMineDark(false);
 }
 
 }  // namespace sagerun

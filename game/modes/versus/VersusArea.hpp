@@ -24,7 +24,6 @@
 #include "shell/GameSceneClass.hpp"
 #include "widgets/GameLinkClass.hpp"
 #include "widgets/PainterClass.hpp"
-#include "widgets/ShownWhileClass.hpp"
 #include "widgets/StillGameLinkClass.hpp"
 
 namespace sagerun {
@@ -36,6 +35,7 @@ class TVersusArea : public TGameArea {
    public:
     explicit TVersusArea(TFormMain& form);
     void DescribeScreens(TScreenTable& screens) override;
+    std::string Closing() override;
 
     // ---- the selection
     // The selection shows the computer's challengers (true) or the human
@@ -82,9 +82,12 @@ class TVersusArea : public TGameArea {
     void ShowWinningScene(TGameSceneValues scene, TVSStatistics& tally, const std::string& picture);
     void PlayPlaceMusic();
     THighScores& HallOfFame();
+    void RecordComputerTally();
 
     TFormMain& form_;
     std::string winningPicture_;
+    // A match against the computer has ended since the tally was written.
+    bool tallyPending_ = false;
     TPainter hallOfFameSign_;
 };
 

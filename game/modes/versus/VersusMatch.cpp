@@ -63,7 +63,9 @@ void TVersusArea::StartVersus() {
     round.RoundTopic = *topic;
     round.WordList->SetWordLengthType(TWordLengthTypes::leAny);
     // The tallies count the matches played since the players came from
-    // the selection.
+    // the selection; a count left unwritten (a match left through the panel
+    // menu) goes to the hall of fame first.
+    RecordComputerTally();
     HumanTally.ResetCounts();
     ComputerTally.ResetCounts();
     SetUpMatch();
@@ -83,6 +85,8 @@ void TVersusArea::SetUpMatch() {
     round.ScreenComment->ClearComment();
     round.ArrangingBottles->ResetArranging();
     round.Paused = false;
+    round.LaunchingBullet.ClearBullets();
+    if (round.Background.MineDark()) round.Background.SetMineDark(false);
     TossCoin.Visible = false;
     duel.TurnInfo.Visible = true;
     duel.TurnInfo.SetActiveTurn(TActiveTurn::atLeft);
@@ -160,6 +164,7 @@ void TVersusArea::PlayPlaceMusic() {
 
 void TVersusArea::MatchOver(bool computer, TActiveTurn winner) {
     if (computer) {
+        tallyPending_ = true;
         std::string picture = "CompWinRowdy.dat";
         if (winner == TActiveTurn::atRight) {
             ++ComputerTally.RowdyWinsCount;
@@ -219,11 +224,22 @@ void TVersusArea::PlayAgain() {
     PlayPlaceMusic();
 }
 
+// The player's matches won against the computer since the selection, once.
+void TVersusArea::RecordComputerTally() {
+    if (!tallyPending_) return;
+    tallyPending_ = false;
+    if (form_.SelectedPlayerName.has_value())
+        form_.Area<TGameOverScreen>().RecordResult(hfVersusComputer, ComputerTally.RowdyWinsCount);
+}
+
+// Closing the game on a winning scene or in a later match keeps the count.
+std::string TVersusArea::Closing() {
+    RecordComputerTally();
+    return {};
+}
+
 void TVersusArea::EndGame() {
-    if (VersusComputerChosen && form_.SelectedPlayerName.has_value()) {
-        form_.Area<TGameOverScreen>().RecordResult(hfVersusComputer,
-                                                   ComputerTally.RowdyWinsCount);
-    }
+    RecordComputerTally();
     VSPlayAgainLink.SetVisible(false);
     VSEndGameLink.SetVisible(false);
     HumanTally.Visible = ComputerTally.Visible = false;
