@@ -1,9 +1,14 @@
 // Cost of frames and of loading the catalogue. Run: build/bench/sagerun_bench
 // (SDL's dummy drivers are used, so the numbers are the game's own drawing).
+// The menu's and the busiest place's benchmarks also report the resident
+// size (rss_MB) and its peak so far (peak_MB) when they end.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+
+#include <fstream>
+#include <string>
 
 #include "GameHarness.hpp"
 #include "gfx/ImageList.hpp"
@@ -11,10 +16,26 @@
 
 using namespace sagerun;
 
+namespace {
+// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in MB.
+double StatusMB(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
+    return 0.0;
+}
+void ReportMemory(benchmark::State& state) {
+    state.counters["rss_MB"] = StatusMB("VmRSS:");
+    state.counters["peak_MB"] = StatusMB("VmHWM:");
+}
+}  // namespace
+
 static void BM_MenuFrame(benchmark::State& state) {
     GameHarness game;
     for (auto _ : state) game.Form().DXTimer1Timer();
     state.SetItemsProcessed(state.iterations());
+    ReportMemory(state);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -117,6 +138,7 @@ static void BM_BusiestPlaceFrame(benchmark::State& state) {
         }
         f.DrawScene(gsMainGame);
     }
+    ReportMemory(state);
 }
 BENCHMARK(BM_BusiestPlaceFrame)->Unit(benchmark::kMicrosecond);
 

@@ -237,7 +237,7 @@ int runCommandLine(int argc, char** argv) {
 
     const QStringList arguments = withoutQtOptions(QCoreApplication::arguments(), nullptr);
     auto usage = [](const std::string& text) {
-        return fail(text + "\nTry \"Quillbox --help\" for the options.", kBadArguments);
+        return fail(text + "\nTry \"quillbox --help\" for the options.", kBadArguments);
     };
     if (!parser.parse(arguments)) return usage(parser.errorText().toStdString());
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);

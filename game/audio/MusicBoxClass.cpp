@@ -51,43 +51,176 @@ TMusicBox::TMusicBox(AudioDevice& device, const std::filesystem::path& folder) :
     SetPath(folder);
 }
 
-TMusicBox::~TMusicBox() { RemoveHook(); }
+TMusicBox::~TMusicBox() {
+    RemoveHook();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopLoader_ = true;
+    }
+    loaderWake_.notify_all();
+    if (loader_.joinable()) loader_.join();
+}
 
 void TMusicBox::SetPath(const std::filesystem::path& folder) {
     if (loaded_ && folder == path_) return;
-    path_ = folder;
-    LoadTracks();
-    EnsureHook();
-}
-
-void TMusicBox::LoadTracks() {
-    std::array<Track, kTrackCount + 1> fresh{};
-    for (int n = 1; n <= kTrackCount; ++n) {
-        const auto file = path_ / kFiles[n];
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) {
-            std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
-            continue;
-        }
-        try {
-            fresh[n] = OpenTrackModule(ReadTrackFile(file), PlaysOnce(n), kMasterGainMillibel);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", quotedPath(file).c_str(),
-                         escapeBytes(e.what()).c_str());
-        }
-    }
+    std::array<Track, kTrackCount + 1> old{};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        tracks_.swap(fresh);
+        path_ = folder;
+        ++generation_;
+        tracks_.swap(old);
+        info_ = {};
+        loadQueue_.clear();
         playing_ = mtNone;
         fadingOut_ = mtNone;
         fadeOutLeft_ = 0;
         ended_ = false;
         framesPlayed_ = 0;
     }
+    CheckTracks(folder);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The menu is the first thing the game plays: its track is opened ahead.
+        wanted_ = mtMenu;
+        RequestLoad(mtMenu);
+    }
     loaded_ = true;
     current_ = mtNone;
-    // `fresh` now holds the old modules; they are freed here, outside the lock.
+    EnsureHook();
+    // `old` holds the modules of the folder before; they are freed here, outside the lock.
+}
+
+// Every track file is read and its header looked at now, so that a missing or
+// damaged track is told at start-up; decoding waits until the track is asked for.
+void TMusicBox::CheckTracks(const std::filesystem::path& folder) {
+    for (int n = 1; n <= kTrackCount; ++n) {
+        const auto file = folder / kFiles[n];
+        std::error_code ec;
+        std::string fault;
+        if (!std::filesystem::exists(file, ec)) {
+            std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
+            fault = "missing";
+        } else {
+            try {
+                const std::vector<std::uint8_t> bytes = ReadTrackFile(file);
+                if (openmpt::probe_file_header(openmpt::probe_file_header_flags_default2, bytes.data(),
+                                               bytes.size(), bytes.size()) ==
+                    openmpt::probe_file_header_result_failure)
+                    fault = "not a music module";
+            } catch (const std::exception& e) {
+                fault = e.what();
+            }
+            if (!fault.empty())
+                std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n",
+                             quotedPath(file).c_str(), escapeBytes(fault).c_str());
+        }
+        if (fault.empty()) continue;
+        std::lock_guard<std::mutex> lock(mutex_);
+        info_[n].state = Known::Bad;
+    }
+}
+
+TMusicBox::Track TMusicBox::OpenTrack(const std::filesystem::path& folder, int track) {
+    const auto file = folder / kFiles[track];
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
+        return {};
+    }
+    try {
+        return OpenTrackModule(ReadTrackFile(file), PlaysOnce(track), kMasterGainMillibel);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", quotedPath(file).c_str(),
+                     escapeBytes(e.what()).c_str());
+    }
+    return {};
+}
+
+void TMusicBox::RequestLoad(int track) {
+    if (track < 1 || track > kTrackCount || tracks_[track].module) return;
+    if (info_[track].state == Known::Bad || loading_ == track) return;
+    if (std::find(loadQueue_.begin(), loadQueue_.end(), track) != loadQueue_.end()) return;
+    loadQueue_.push_back(track);
+    if (!loader_.joinable()) loader_ = std::thread([this] { LoaderLoop(); });
+    loaderWake_.notify_one();
+}
+
+void TMusicBox::LoaderLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        loaderWake_.wait(lock, [this] { return stopLoader_ || !loadQueue_.empty(); });
+        if (stopLoader_) return;
+        const int track = loadQueue_.front();
+        loadQueue_.pop_front();
+        // A track asked for and left again before its turn is not opened.
+        if (track != wanted_ && track != playing_) {
+            if (loadQueue_.empty()) loaderIdle_.notify_all();
+            continue;
+        }
+        loading_ = track;
+        const int generation = generation_;
+        const std::filesystem::path folder = path_;
+        lock.unlock();
+        Track opened = OpenTrack(folder, track);
+        std::vector<Track> unwanted;
+        lock.lock();
+        TakeTrack(track, generation, opened, unwanted);
+        loading_ = mtNone;
+        if (loadQueue_.empty()) loaderIdle_.notify_all();
+        lock.unlock();
+        unwanted.clear();  // freed outside the lock
+        opened = {};
+        lock.lock();
+    }
+}
+
+void TMusicBox::TakeTrack(int track, int generation, Track& opened, std::vector<Track>& unwanted) {
+    if (generation != generation_) return;
+    TrackInfo& info = info_[track];
+    info.state = opened.module ? Known::Good : Known::Bad;
+    info.title = opened.title;
+    info.duration = opened.duration;
+    if (opened.module && !tracks_[track].module && (track == wanted_ || track == playing_)) {
+        tracks_[track] = std::move(opened);
+        // Starts from its beginning, whenever it was asked for.
+        if (track == playing_) framesPlayed_ = 0;
+    }
+    if (!opened.module && info.state == Known::Bad && track == playing_) playing_ = mtNone;
+    DropUnwanted(unwanted);
+}
+
+void TMusicBox::DropUnwanted(std::vector<Track>& unwanted) {
+    for (int n = 1; n <= kTrackCount; ++n) {
+        if (!tracks_[n].module || n == playing_ || n == fadingOut_ || n == wanted_) continue;
+        unwanted.push_back(std::move(tracks_[n]));
+        tracks_[n] = {};
+    }
+}
+
+void TMusicBox::WaitForLoading() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    loaderIdle_.wait(lock, [this] { return loadQueue_.empty() && loading_ == mtNone; });
+}
+
+int TMusicBox::ModulesInMemory() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return int(std::count_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return bool(t.module); }));
+}
+
+TMusicBox::TrackInfo TMusicBox::Learn(int track) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (info_[track].state != Known::Unknown) return info_[track];
+    const int generation = generation_;
+    const std::filesystem::path folder = path_;
+    lock.unlock();
+    Track opened = OpenTrack(folder, track);
+    lock.lock();
+    if (generation == generation_ && info_[track].state == Known::Unknown) {
+        info_[track].state = opened.module ? Known::Good : Known::Bad;
+        info_[track].title = opened.title;
+        info_[track].duration = opened.duration;
+    }
+    return info_[track];
 }
 
 void TMusicBox::EnsureHook() {
@@ -131,8 +264,17 @@ void TMusicBox::StartTrack(int track) {
     current_ = track;
     paused_ = false;
     EnsureHook();
+    const bool inRange = track >= 1 && track <= kTrackCount;
+    // A missing file is known at once; a damaged one when the loader tries it.
+    bool missing = false;
+    if (inRange && loaded_) {
+        std::error_code ec;
+        missing = !std::filesystem::exists(path_ / kFiles[track], ec);
+    }
+    std::vector<Track> unwanted;
     std::lock_guard<std::mutex> lock(mutex_);
-    const bool valid = track >= 1 && track <= kTrackCount && tracks_[track].module;
+    if (missing) info_[track].state = Known::Bad;
+    const bool valid = inRange && info_[track].state != Known::Bad;
     if (playing_ != mtNone && playing_ != track && !ended_ && gate_ > 0.0f) {
         fadingOut_ = playing_;
         fadeOutLeft_ = int(kSwitchFadeFrames * gate_);
@@ -142,10 +284,16 @@ void TMusicBox::StartTrack(int track) {
     }
     gate_ = 0.0f;
     playing_ = valid ? track : mtNone;
+    wanted_ = playing_;
     ended_ = false;
     framesPlayed_ = 0;
-    if (valid) tracks_[track].module->set_position_seconds(0.0);
+    if (valid && tracks_[track].module)
+        tracks_[track].module->set_position_seconds(0.0);
+    else if (valid)
+        RequestLoad(track);
     outputPaused_ = false;
+    DropUnwanted(unwanted);
+    // `unwanted` is freed after the lock (declared before it).
 }
 
 void TMusicBox::PauseMusic() {
@@ -176,25 +324,23 @@ void TMusicBox::SetVolume(int volume) {
 
 bool TMusicBox::TrackLoaded(int track) const {
     if (track < 1 || track > kTrackCount) return false;
-    std::lock_guard<std::mutex> lock(mutex_);
-    return bool(tracks_[track].module);
+    return Learn(track).state == Known::Good;
 }
 
 int TMusicBox::LoadedCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return int(std::count_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return bool(t.module); }));
+    int n = 0;
+    for (int track = 1; track <= kTrackCount; ++track) n += TrackLoaded(track);
+    return n;
 }
 
 std::string TMusicBox::TrackTitle(int track) const {
     if (track < 1 || track > kTrackCount) return {};
-    std::lock_guard<std::mutex> lock(mutex_);
-    return tracks_[track].title;
+    return Learn(track).title;
 }
 
 double TMusicBox::TrackDuration(int track) const {
     if (track < 1 || track > kTrackCount) return 0.0;
-    std::lock_guard<std::mutex> lock(mutex_);
-    return tracks_[track].duration;
+    return Learn(track).duration;
 }
 
 bool TMusicBox::Playing() const {
@@ -232,7 +378,7 @@ void TMusicBox::MixInto(std::uint8_t* stream, int len) {
     mix.assign(std::size_t(frames) * 2, 0.0f);
 
     // The track that was left: its last moments fade out under the new one.
-    if (fadingOut_ != mtNone && fadeOutLeft_ > 0) {
+    if (fadingOut_ != mtNone && fadeOutLeft_ > 0 && tracks_[fadingOut_].module) {
         const std::size_t got = Render(fadingOut_, std::min(frames, fadeOutLeft_), old);
         for (std::size_t i = 0; i < got; ++i) {
             const float g = float(fadeOutLeft_ - int(i)) / kSwitchFadeFrames;
@@ -244,7 +390,7 @@ void TMusicBox::MixInto(std::uint8_t* stream, int len) {
     if (fadeOutLeft_ <= 0) fadingOut_ = mtNone;
 
     const bool silentNow = outputPaused_ && gate_ <= 0.0f;
-    if (playing_ != mtNone && !ended_ && !silentNow) {
+    if (playing_ != mtNone && !ended_ && !silentNow && tracks_[playing_].module) {
         static thread_local std::vector<float> cur;
         const std::size_t got = Render(playing_, frames, cur);
         const Track& track = tracks_[playing_];

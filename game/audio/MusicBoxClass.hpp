@@ -6,16 +6,27 @@
 // the other tracks keep their numbers. Without an open audio device every call
 // keeps its bookkeeping (CurrentTrack, Mute, Volume) and nothing is heard.
 //
+// A track's module is opened when the track is asked for, by a loader thread
+// of the box, and only the track playing (and the one fading out under it)
+// stays in memory: opening a module decodes all its samples, which takes time
+// and several megabytes. Setting the folder opens the menu's track ahead, so
+// it is ready when the menu asks for it. Until a track's module is open its
+// slot plays silence and its position stays at 0.
+//
 // Threads: the public calls come from the game's thread; MixInto runs on the
-// audio thread. Both meet under one mutex; the game-side calls only flip a few
-// fields and never decode.
+// audio thread; the loader opens modules on its own. They meet under one
+// mutex; the game-side calls only flip a few fields and never decode (except
+// the queries about tracks, which open a module to answer when need be).
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/MusicPlayer.hpp"
@@ -48,9 +59,9 @@ public:
     TMusicBox(const TMusicBox&) = delete;
     TMusicBox& operator=(const TMusicBox&) = delete;
 
-    // The folder of the track files. Setting a folder loads the tracks from it
-    // (once: setting the same folder again does nothing); a track that was
-    // playing stops.
+    // The folder of the track files. Setting a folder forgets the tracks of
+    // the folder before and opens the menu's track ahead (once: setting the
+    // same folder again does nothing); a track that was playing stops.
     void SetPath(const std::filesystem::path& folder);
     const std::filesystem::path& Path() const { return path_; }
 
@@ -66,7 +77,8 @@ public:
     int CurrentTrack() const override { return current_; }
     bool Paused() const override { return paused_; }
 
-    // What the loaded tracks are.
+    // What the tracks are (a track not known yet is opened to answer).
+    // Loaded: its file is a module that plays.
     bool TrackLoaded(int track) const;
     int LoadedCount() const;
     std::string TrackTitle(int track) const;      // the module's own title
@@ -77,6 +89,10 @@ public:
     double Position() const;
     // The hook is installed on an open device.
     bool Audible() const;
+    // Waits until the loader has opened every track asked for so far.
+    void WaitForLoading();
+    // Modules held in memory right now.
+    int ModulesInMemory() const;
 
     // The mixer's music hook body: fills len bytes of the device format
     // (signed 16-bit, the device's channel count and rate). Public so that a
@@ -88,13 +104,33 @@ public:
 
 private:
     using Track = TrackModule;
+    enum class Known { Unknown, Good, Bad };
+    struct TrackInfo {
+        Known state = Known::Unknown;
+        std::string title;
+        double duration = 0.0;
+    };
 
-    void LoadTracks();
     void EnsureHook();
     void RemoveHook();
     static void HookCallback(void* self, std::uint8_t* stream, int len);
     // Decodes up to `frames` stereo frames of a track (mutex held).
     std::size_t Render(int track, int frames, std::vector<float>& buffer);
+
+    void CheckTracks(const std::filesystem::path& folder);
+    // Hands the track to the loader unless its module is open (mutex held).
+    void RequestLoad(int track);
+    void LoaderLoop();
+    // Opens the track's file; an empty module when it cannot be read (said on
+    // stderr). No lock is held.
+    static Track OpenTrack(const std::filesystem::path& folder, int track);
+    // Stores what was learnt of a track opened for `generation`, keeps its
+    // module when it is wanted, and moves every module no longer wanted into
+    // `unwanted` (mutex held; the caller frees them after unlocking).
+    void TakeTrack(int track, int generation, Track& opened, std::vector<Track>& unwanted);
+    void DropUnwanted(std::vector<Track>& unwanted);
+    // Makes the track's information known (opening it here when need be).
+    TrackInfo Learn(int track) const;
 
     AudioDevice& device_;
     std::filesystem::path path_;
@@ -109,7 +145,17 @@ private:
     // Shared with the audio thread, under mutex_.
     mutable std::mutex mutex_;
     std::array<Track, kTrackCount + 1> tracks_{};
+    mutable std::array<TrackInfo, kTrackCount + 1> info_{};
     int playing_ = mtNone;  // slot being rendered, 0 when none
+    int wanted_ = mtNone;   // the track asked for last (or opened ahead)
+    int generation_ = 0;    // counts the folders set; a late load of an old one is dropped
+
+    // The loader, under mutex_.
+    std::thread loader_;
+    std::condition_variable loaderWake_, loaderIdle_;
+    std::deque<int> loadQueue_;
+    int loading_ = mtNone;  // the track being opened now
+    bool stopLoader_ = false;
     bool ended_ = false;    // a once-only track reached its end
     bool outputPaused_ = false;
     float gain_ = 0.5f;     // target gain from Volume

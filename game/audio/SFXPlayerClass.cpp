@@ -36,9 +36,14 @@ void TSFXPlayer::LoadFromFile(const std::filesystem::path& file) {
 }
 
 void TSFXPlayer::LoadFromItems(const std::vector<SoundItemData>& items, const std::string& label) {
+    LoadFromItems(std::vector<SoundItemData>(items), label);
+}
+
+void TSFXPlayer::LoadFromItems(std::vector<SoundItemData>&& items, const std::string& label) {
     Clear();
+    label_ = label;
     items_.reserve(items.size());
-    for (const SoundItemData& data : items) {
+    for (SoundItemData& data : items) {
         SoundItem item;
         item.Name = data.name;
         item.Looped = data.loop;
@@ -52,19 +57,29 @@ void TSFXPlayer::LoadFromItems(const std::vector<SoundItemData>& items, const st
             throw CatalogueError(label + ": sound '" + escapeBytes(data.name) + "' is damaged (" +
                                  e.what() + ")");
         }
-        if (Audible()) {
-            SDL_RWops* rw = SDL_RWFromConstMem(data.wav.data(), int(data.wav.size()));
-            item.Wave = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-            if (!item.Wave) {
-                std::string why = escapeBytes(Mix_GetError());
-                Clear();
-                throw CatalogueError(label + ": sound '" + escapeBytes(data.name) +
-                                     "' does not decode: " + why);
-            }
-        }
+        // Without a device nothing is ever decoded: only the name is kept.
+        if (Audible()) item.Bytes = std::move(data.wav);
         byName_[foldName(item.Name)] = items_.size();
         items_.push_back(std::move(item));
     }
+    items.clear();
+}
+
+bool TSFXPlayer::Decode(SoundItem& item) {
+    if (item.Wave) return true;
+    if (!Audible() || item.Bytes.empty()) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(item.Bytes.data(), int(item.Bytes.size()));
+    item.Wave = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!item.Wave)
+        throw CatalogueError(label_ + ": sound '" + escapeBytes(item.Name) +
+                             "' does not decode: " + escapeBytes(Mix_GetError()));
+    std::vector<std::uint8_t>().swap(item.Bytes);
+    return true;
+}
+
+std::size_t TSFXPlayer::DecodedCount() const {
+    return std::size_t(std::count_if(items_.begin(), items_.end(),
+                                     [](const SoundItem& i) { return i.Wave != nullptr; }));
 }
 
 int TSFXPlayer::Attenuation(int volume) {
@@ -128,7 +143,7 @@ std::vector<int> TSFXPlayer::PlayingChannels(const std::string& name) {
 }
 
 void TSFXPlayer::Start(SoundItem& item) {
-    if (!Audible() || !item.Wave) return;
+    if (!Decode(item)) return;
     Forget(item);
     const int limit = item.Looped ? 1 : item.MaxPlayingCount;
     int channel = -1;

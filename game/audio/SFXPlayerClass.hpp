@@ -1,6 +1,9 @@
 #pragma once
 // The one sound player of the game. It holds the named sounds of the catalogue
-// "Data-S", each decoded once, and adds the game-wide mute switch and volume.
+// "Data-S" and adds the game-wide mute switch and volume. Every sound's
+// structure is checked when the catalogue is read; it is decoded into the
+// mixer's format the first time it plays (its file bytes are dropped then),
+// so a sound is held once, and without a sound device only its name is kept.
 //
 // Playing a sound that is already playing starts another copy that overlaps the
 // first, as many as the item's MaxPlayingCount allows; when that many play, the
@@ -10,6 +13,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -26,7 +30,8 @@ struct SoundItem {
     std::string Name;
     bool Looped = false;
     int MaxPlayingCount = 1;  // 0: no limit
-    Mix_Chunk* Wave = nullptr;  // null while there is no sound device
+    Mix_Chunk* Wave = nullptr;  // null until first played, and without a sound device
+    std::vector<std::uint8_t> Bytes;  // the WAV file, until decoded
     std::deque<int> Channels;   // mixer channels of the copies, oldest first
 };
 
@@ -46,9 +51,11 @@ public:
     // sound that does not decode.
     void LoadFromFile(const std::filesystem::path& file);
     void LoadFromItems(const std::vector<SoundItemData>& items, const std::string& label);
+    void LoadFromItems(std::vector<SoundItemData>&& items, const std::string& label);
 
     // Unless muted or at volume 0: throws std::runtime_error "Wave '<name>' not
-    // found" for an unknown name, otherwise starts the sound.
+    // found" for an unknown name, otherwise starts the sound (CatalogueError
+    // when it does not decode).
     virtual void PlaySound(const std::string& name);
     // The same, but the item is made looping first.
     virtual void PlayLooped(const std::string& name);
@@ -61,6 +68,8 @@ public:
     static int MixerVolume(int attenuation);
 
     bool HasSound(const std::string& name) const;
+    // Sounds decoded so far.
+    std::size_t DecodedCount() const;
     std::size_t Count() const { return items_.size(); }
     // Copies of the sound playing right now (0 without a device).
     int PlayingCount(const std::string& name);
@@ -71,12 +80,14 @@ public:
 private:
     SoundItem& Find(const std::string& name);
     void Start(SoundItem& item);
+    bool Decode(SoundItem& item);  // false without a device
     void Forget(SoundItem& item);  // drop channels no longer playing the item
     void Clear();
 
     AudioDevice* device_;
     std::vector<SoundItem> items_;
     std::unordered_map<std::string, std::size_t> byName_;  // key: ASCII lower case
+    std::string label_;  // the catalogue, for messages
 };
 
 }  // namespace sagerun

@@ -1,5 +1,6 @@
 #include "gfx/ImageList.hpp"
 
+#include <span>
 #include <stdexcept>
 
 #include "CatalogueFile.hpp"
@@ -18,9 +19,11 @@ bool ImageItem::FrameRect(int n, SDL_Rect& r) const {
     return true;
 }
 
-ImageList::~ImageList() {
-    for (auto& item : items_) SDL_FreeSurface(item->Picture);
+ImageItem::~ImageItem() {
+    if (picture_) SDL_FreeSurface(picture_);
 }
+
+ImageList::~ImageList() = default;
 
 void ImageList::LoadFromFile(const std::filesystem::path& file) {
     LoadFromItems(readImageCatalogue(file), file.filename().string());
@@ -30,14 +33,15 @@ namespace {
 
 // Pixels with alpha below 128, or of exactly the key colour, become the key;
 // every other pixel is opaque.
-SDL_Surface* ConvertItem(const ImageItemData& data, const std::string& label, Uint32& key) {
+SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent, SDL_Color keyColour,
+                            const std::string& name, const std::string& label, Uint32& key) {
     SDL_Surface* decoded = nullptr;
     try {
         // Every item is a PNG; its chunks are walked before the decoder sees it.
-        decoded = DecodePicture(data.png, PictureKinds::PngOnly);
+        decoded = DecodePicture(png, PictureKinds::PngOnly);
     } catch (const PictureError& e) {
-        throw CatalogueError(label + ": damaged picture in item '" + escapeBytes(data.name) +
-                             "' (" + e.what() + ")");
+        throw CatalogueError(label + ": damaged picture in item '" + escapeBytes(name) + "' (" +
+                             e.what() + ")");
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
@@ -46,11 +50,11 @@ SDL_Surface* ConvertItem(const ImageItemData& data, const std::string& label, Ui
                             : nullptr;
     if (!out) {
         SDL_FreeSurface(argb);
-        throw CatalogueError(label + ": no memory for the picture of item '" +
-                             escapeBytes(data.name) + "'");
+        throw CatalogueError(label + ": no memory for the picture of item '" + escapeBytes(name) +
+                             "'");
     }
-    key = SDL_MapRGB(out->format, data.keyR, data.keyG, data.keyB) & 0x00FFFFFF;
-    const Uint32 keyArgb = (Uint32(data.keyR) << 16) | (Uint32(data.keyG) << 8) | data.keyB;
+    key = SDL_MapRGB(out->format, keyColour.r, keyColour.g, keyColour.b) & 0x00FFFFFF;
+    const Uint32 keyArgb = (Uint32(keyColour.r) << 16) | (Uint32(keyColour.g) << 8) | keyColour.b;
     for (int y = 0; y < argb->h; ++y) {
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                           y * argb->pitch);
@@ -58,48 +62,77 @@ SDL_Surface* ConvertItem(const ImageItemData& data, const std::string& label, Ui
         for (int x = 0; x < argb->w; ++x) {
             const Uint32 p = src[x];
             const Uint32 rgb = p & 0x00FFFFFF;
-            if (data.transparent && ((p >> 24) < 128 || rgb == keyArgb))
+            if (transparent && ((p >> 24) < 128 || rgb == keyArgb))
                 dst[x] = key;
             else
-                dst[x] = rgb == key && data.transparent ? (rgb ^ 0x000001) : rgb;
+                dst[x] = rgb == key && transparent ? (rgb ^ 0x000001) : rgb;
         }
     }
     SDL_FreeSurface(argb);
     SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
-    if (data.transparent) SDL_SetColorKey(out, SDL_TRUE, key);
+    if (transparent) SDL_SetColorKey(out, SDL_TRUE, key);
     return out;
 }
 
 }  // namespace
 
+SDL_Surface* ImageItem::Surface() const {
+    std::call_once(decodeOnce_, [this] {
+        Uint32 key = 0;
+        SDL_Surface* surface = ConvertPicture(png_, Transparent, SDL_Color{keyR_, keyG_, keyB_, 255},
+                                              Name, label_, key);
+        if (surface->w != Width || surface->h != Height) {
+            SDL_FreeSurface(surface);
+            throw CatalogueError(label_ + ": picture of item '" + escapeBytes(Name) +
+                                 "' is not the size it says");
+        }
+        std::vector<std::uint8_t>().swap(png_);
+        picture_ = surface;
+    });
+    return picture_;
+}
+
 void ImageList::LoadFromItems(std::vector<ImageItemData> items, const std::string& label) {
     std::vector<std::unique_ptr<ImageItem>> loaded;
     std::unordered_map<std::string, ImageItem*> index;
-    try {
-        for (const auto& data : items) {
-            auto item = std::make_unique<ImageItem>();
-            item->Name = data.name;
-            item->PatternWidth = data.patternWidth;
-            item->PatternHeight = data.patternHeight;
-            item->SkipWidth = data.skipWidth;
-            item->SkipHeight = data.skipHeight;
-            item->Transparent = data.transparent;
-            item->Picture = ConvertItem(data, label, item->Key);
-            if (item->FrameWidth() > item->Picture->w || item->FrameHeight() > item->Picture->h) {
-                SDL_FreeSurface(item->Picture);
-                throw CatalogueError(label + ": frame of item '" + escapeBytes(data.name) +
-                                     "' is larger than its picture");
-            }
-            index[foldName(item->Name)] = item.get();
-            loaded.push_back(std::move(item));
+    for (auto& data : items) {
+        auto item = std::make_unique<ImageItem>();
+        item->Name = data.name;
+        item->PatternWidth = data.patternWidth;
+        item->PatternHeight = data.patternHeight;
+        item->SkipWidth = data.skipWidth;
+        item->SkipHeight = data.skipHeight;
+        item->Transparent = data.transparent;
+        item->keyR_ = data.keyR;
+        item->keyG_ = data.keyG;
+        item->keyB_ = data.keyB;
+        item->label_ = label;
+        // The structure and the size are known without decoding the pixels.
+        try {
+            const PictureInfo info = checkPng(data.png);
+            item->Width = info.width;
+            item->Height = info.height;
+        } catch (const PictureError& e) {
+            throw CatalogueError(label + ": damaged picture in item '" + escapeBytes(data.name) +
+                                 "' (" + e.what() + ")");
         }
-    } catch (...) {
-        for (auto& item : loaded) SDL_FreeSurface(item->Picture);
-        throw;
+        if (item->FrameWidth() > item->Width || item->FrameHeight() > item->Height)
+            throw CatalogueError(label + ": frame of item '" + escapeBytes(data.name) +
+                                 "' is larger than its picture");
+        // The key as the back surface holds it (XRGB8888), known before decoding.
+        item->Key = (Uint32(data.keyR) << 16) | (Uint32(data.keyG) << 8) | data.keyB;
+        item->png_ = std::move(data.png);
+        index[foldName(item->Name)] = item.get();
+        loaded.push_back(std::move(item));
     }
-    for (auto& item : items_) SDL_FreeSurface(item->Picture);
     items_ = std::move(loaded);
     byName_ = std::move(index);
+}
+
+std::size_t ImageList::DecodedCount() const {
+    std::size_t n = 0;
+    for (const auto& item : items_) n += item->Decoded();
+    return n;
 }
 
 ImageItem* ImageList::TryFindImage(const std::string& name) const {
@@ -119,7 +152,7 @@ void DrawFrame(SDL_Surface* dest, const ImageItem& item, int x, int y, int frame
     SDL_Rect src;
     if (!item.FrameRect(frame, src)) return;
     SDL_Rect d{x, y, 0, 0};
-    SDL_BlitSurface(item.Picture, &src, dest, &d);
+    SDL_BlitSurface(item.Surface(), &src, dest, &d);
 }
 
 void StretchFrame(SDL_Surface* dest, const ImageItem& item, const SDL_Rect& rect, int frame) {
@@ -127,9 +160,9 @@ void StretchFrame(SDL_Surface* dest, const ImageItem& item, const SDL_Rect& rect
     if (!item.FrameRect(frame, src) || rect.w <= 0 || rect.h <= 0) return;
     SDL_Rect d = rect;
     if (d.w == src.w && d.h == src.h)
-        SDL_BlitSurface(item.Picture, &src, dest, &d);
+        SDL_BlitSurface(item.Surface(), &src, dest, &d);
     else
-        SDL_BlitScaled(item.Picture, &src, dest, &d);
+        SDL_BlitScaled(item.Surface(), &src, dest, &d);
 }
 
 void BlendFrame(SDL_Surface* dest, const ImageItem& item, const SDL_Rect& rect, int frame,
@@ -138,6 +171,7 @@ void BlendFrame(SDL_Surface* dest, const ImageItem& item, const SDL_Rect& rect, 
     if (!item.FrameRect(frame, src) || rect.w <= 0 || rect.h <= 0) return;
     if (alpha <= 0) return;
     if (alpha > 255) alpha = 255;
+    const SDL_Surface* picture = item.Surface();
     const Uint32 a = Uint32(alpha), rest = 256 - a;
     // Clip the destination rectangle to the surface; sample the frame by
     // nearest neighbour so a rectangle of another size stretches it.
@@ -146,7 +180,7 @@ void BlendFrame(SDL_Surface* dest, const ImageItem& item, const SDL_Rect& rect, 
     for (int y = y0; y < y1; ++y) {
         const int sy = src.y + (y - rect.y) * src.h / rect.h;
         const auto* srow = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(item.Picture->pixels) + sy * item.Picture->pitch);
+            static_cast<const Uint8*>(picture->pixels) + sy * picture->pitch);
         auto* drow = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dest->pixels) + y * dest->pitch);
         for (int x = x0; x < x1; ++x) {
             const Uint32 s = srow[src.x + (x - rect.x) * src.w / rect.w] & 0x00FFFFFF;

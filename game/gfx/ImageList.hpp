@@ -1,11 +1,17 @@
 #pragma once
 // The image catalogue: named pictures cut into equal frames (patterns),
-// loaded once from "Data-G" and converted to the back surface's format.
+// read once from "Data-G". Every picture's structure and size are checked
+// when the catalogue is read; its pixels are decoded (and converted to the
+// back surface's format) the first time it is drawn, so the start-up decodes
+// only what the first screens show, and a picture never drawn costs only its
+// compressed bytes.
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,19 +22,38 @@ struct ImageItemData;
 
 struct ImageItem {
     std::string Name;
-    SDL_Surface* Picture = nullptr;  // XRGB8888, colour key set when Transparent
+    int Width = 0, Height = 0;  // of the whole picture
     int PatternWidth = 0, PatternHeight = 0;
     int SkipWidth = 0, SkipHeight = 0;
     bool Transparent = false;
     Uint32 Key = 0;  // the transparent colour in surface format
 
-    int FrameWidth() const { return PatternWidth > 0 ? PatternWidth : Picture->w; }
-    int FrameHeight() const { return PatternHeight > 0 ? PatternHeight : Picture->h; }
-    int FramesPerRow() const { return (Picture->w + SkipWidth) / (FrameWidth() + SkipWidth); }
-    int Rows() const { return (Picture->h + SkipHeight) / (FrameHeight() + SkipHeight); }
+    ImageItem() = default;
+    ~ImageItem();
+    ImageItem(const ImageItem&) = delete;
+    ImageItem& operator=(const ImageItem&) = delete;
+
+    // The picture, XRGB8888 with the colour key set when Transparent;
+    // decoded on the first call (from any thread, once). Throws
+    // CatalogueError when its pixels do not decode.
+    SDL_Surface* Surface() const;
+    bool Decoded() const { return picture_ != nullptr; }
+
+    int FrameWidth() const { return PatternWidth > 0 ? PatternWidth : Width; }
+    int FrameHeight() const { return PatternHeight > 0 ? PatternHeight : Height; }
+    int FramesPerRow() const { return (Width + SkipWidth) / (FrameWidth() + SkipWidth); }
+    int Rows() const { return (Height + SkipHeight) / (FrameHeight() + SkipHeight); }
     int FrameCount() const { return FramesPerRow() * Rows(); }
     // The source rectangle of frame n; false when n is not a frame of the item.
     bool FrameRect(int n, SDL_Rect& r) const;
+
+private:
+    friend class ImageList;
+    std::string label_;                // the catalogue, for messages
+    std::uint8_t keyR_ = 255, keyG_ = 0, keyB_ = 255;
+    mutable std::vector<std::uint8_t> png_;  // dropped once decoded
+    mutable std::once_flag decodeOnce_;
+    mutable SDL_Surface* picture_ = nullptr;
 };
 
 class ImageList {
@@ -47,6 +72,8 @@ public:
     ImageItem* TryFindImage(const std::string& name) const;
     std::size_t Count() const { return items_.size(); }
     const std::vector<std::unique_ptr<ImageItem>>& Items() const { return items_; }
+    // Pictures decoded so far.
+    std::size_t DecodedCount() const;
 
 private:
     std::vector<std::unique_ptr<ImageItem>> items_;

@@ -49,9 +49,13 @@ void TFormMain::DXDraw1MouseWheel(int x, int y, int notches) {
 }
 
 void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
-    if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) ToggleFullScreen();
+    if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+        ToggleFullScreen();
+        Host.FullScreenThisRun.reset();  // the player's own choice from now on
+    }
     // The full-screen option follows the display; a change is kept at once.
-    if (Options.FullScreen != IsFullScreen()) {
+    // A display asked for on the command line is for this run only.
+    if (!Host.FullScreenThisRun && Options.FullScreen != IsFullScreen()) {
         Options.FullScreen = IsFullScreen();
         KeepOptions();
     }

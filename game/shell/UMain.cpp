@@ -20,6 +20,7 @@
 #include "shell/DistributionHooks.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/PauseScreensClass.hpp"
+#include "shell/StartupTrace.hpp"
 #include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
@@ -69,12 +70,17 @@ void TFormMain::FormCreate() {
 
     DXDraw1 = std::make_unique<BackSurface>(Folders.game / "fonts");
     DXImageList1.LoadFromFile(Folders.game / "Data-G");
+    TracePhase("image catalogue");
     DXWaveList1 = readSoundCatalogue(Folders.game / "Data-S");
+    TracePhase("sound catalogue read");
 
     CreateGameObjects();
+    TracePhase("game objects");
     InitGameState();
     ReadAreaFiles();
+    TracePhase("player files");
     ApplyOptions();
+    TracePhase("options applied");
     StartSplash();
 }
 
@@ -112,8 +118,11 @@ void TFormMain::CreateGameObjects() {
         ownSFXPlayer_ = std::make_unique<TSFXPlayer>(Host.Audio);
         SFXPlayer = ownSFXPlayer_.get();
     }
-    SFXPlayer->LoadFromItems(DXWaveList1, "Data-S");
+    // The player keeps what it needs of the catalogue; the form keeps nothing.
+    SFXPlayer->LoadFromItems(std::move(DXWaveList1), "Data-S");
+    DXWaveList1.clear();
     SFXPlayer->Mute = false;
+    TracePhase("sounds decoded");
 
     Stage.DXDraw = DXDraw1.get();
     Stage.DXImageList = &DXImageList1;
@@ -180,7 +189,7 @@ void TFormMain::ApplyOptions() {
     SFXPlayer->Volume = int(std::lrint(Options.SFXVolume * 100.0 / 7));
     Host.Music->SetMute(!Options.Music);
     Host.Music->SetVolume(int(std::lrint(Options.MusicVolume * 100.0 / 7)));
-    SetFullScreen(Options.FullScreen);
+    SetFullScreen(Host.FullScreenThisRun.value_or(Options.FullScreen));
 }
 
 void TFormMain::KeepOptions() {

@@ -59,6 +59,9 @@ struct FormHost {
     // Opens an http(s) address with the desktop's default opener; when empty
     // the form uses SDL_OpenURL.
     std::function<void(const std::string& url)> OpenURL;
+    // Full screen or a window for this run (the command line); unset: the
+    // option decides. The option itself is not changed by it.
+    std::optional<bool> FullScreenThisRun;
 };
 
 class TFormMain : public TRoundHost {

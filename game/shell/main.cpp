@@ -4,7 +4,8 @@
 //
 // SAGERUN_EXIT_AT_MENU (any value) makes the game print "sagerun: menu
 // reached" and end once the first frame of the main menu is drawn; tests use
-// it to see that a game folder starts.
+// it to see that a game folder starts. SAGERUN_TRACE=1 prints the start-up's
+// phases (shell/StartupTrace.hpp). The command line: shell/GameCommandLine.hpp.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +15,9 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "GamePaths.hpp"
 #include "RandomSource.hpp"
@@ -21,7 +25,9 @@
 #include "audio/MusicBoxClass.hpp"
 #include "shell/Display.hpp"
 #include "shell/EventRouter.hpp"
+#include "shell/GameCommandLine.hpp"
 #include "shell/MessageBoxes.hpp"
+#include "shell/StartupTrace.hpp"
 #include "shell/UMain.hpp"
 
 using namespace sagerun;
@@ -30,12 +36,14 @@ namespace {
 
 // Start-up and the message loop; returns the exit status. Throws when the
 // game cannot start.
-int RunGame(Display& display, MessageBoxes& messages) {
+int RunGame(Display& display, MessageBoxes& messages, std::optional<bool> fullScreen) {
     // Without a sound device the game plays silently.
     AudioDevice audio;
     if (!audio.Open()) std::fprintf(stderr, "sagerun: no sound: %s\n", audio.Error().c_str());
+    TracePhase("sound device");
     const GameFolders folders = gameFolders(executableFolder());
     TMusicBox music(audio, folders.music);
+    TracePhase("music loaded");
     RandomSource random;
     LoopState loop;
     FormHost host;
@@ -45,12 +53,15 @@ int RunGame(Display& display, MessageBoxes& messages) {
     host.Screen = &display;
     host.RequestClose = [&loop] { loop.Quit = true; };
     host.Audio = &audio;
+    host.FullScreenThisRun = fullScreen;
     TFormMain form(folders.game, host);
     form.FormCreate();
+    TracePhase("start-up done");
 
     const bool exitAtMenu = std::getenv("SAGERUN_EXIT_AT_MENU") != nullptr;
     SDL_StartTextInput();
     Uint64 lastFrame = SDL_GetTicks64(), lastTimers = lastFrame;
+    bool firstFrame = true, menuShown = false;
     while (!loop.Quit) {
         const Uint64 now = SDL_GetTicks64();
         form.AdvanceTimers(int(now - lastTimers));
@@ -66,8 +77,14 @@ int RunGame(Display& display, MessageBoxes& messages) {
             if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
                 lastFrame = SDL_GetTicks64();
                 form.DXTimer1Timer();
+                if (firstFrame) TracePhase("first frame");
+                firstFrame = false;
                 // A first start asks for the player's name over the menu.
                 const TGameSceneValues scene = form.GameScene.Value();
+                if (!menuShown && (scene == gsMenu || scene == gsAddPlayer)) {
+                    menuShown = true;
+                    TracePhase("first menu frame");
+                }
                 if (exitAtMenu && (scene == gsMenu || scene == gsAddPlayer)) {
                     std::printf("sagerun: menu reached\n");
                     std::fflush(stdout);
@@ -84,12 +101,20 @@ int RunGame(Display& display, MessageBoxes& messages) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const GameCommandLine line = ParseGameCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (line.action != GameCommandLine::Action::Play) {
+        std::fprintf(line.action == GameCommandLine::Action::Wrong ? stderr : stdout, "%s\n",
+                     line.text.c_str());
+        return line.ExitStatus();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "sagerun: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    TracePhase("video started");
     SDL_InitSubSystem(SDL_INIT_AUDIO);  // without a sound device the game plays silently
+    TracePhase("audio started");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     TTF_Init();
 
@@ -100,8 +125,9 @@ int main(int, char**) {
     int exitCode = 0;
     try {
         display = std::make_unique<Display>();
+        TracePhase("window and renderer");
         messages.SetDisplay(display.get());
-        exitCode = RunGame(*display, messages);
+        exitCode = RunGame(*display, messages, line.fullScreen);
     } catch (const std::exception& e) {
         messages.ShowError(e.what());
         exitCode = 1;

@@ -21,8 +21,11 @@ namespace fs = std::filesystem;
 
 const fs::path kMusic = fs::path(SAGERUN_GAME_DIR) / "MUSIC";
 
-// Pulls `seconds` of audio out of the box the way the mixer does.
+// Pulls `seconds` of audio out of the box the way the mixer does, once the
+// box's loader has opened the track asked for (the mixer would play silence
+// until then; a test pulls faster than real time).
 std::vector<std::int16_t> Pump(TMusicBox& box, double seconds) {
+    box.WaitForLoading();
     const int channels = box.OutputChannels();
     const int frames = int(seconds * box.OutputRate());
     std::vector<std::int16_t> out(std::size_t(frames) * channels);
@@ -61,6 +64,22 @@ TEST_F(MusicBoxTest, AllElevenTracksLoadIntoTheirSlots) {
     for (int n = 1; n <= TMusicBox::kTrackCount; ++n) {
         EXPECT_EQ(box.TrackTitle(n) + ".mo3", TMusicBox::TrackFileName(n)) << n;
     }
+}
+
+TEST_F(MusicBoxTest, OnlyTheTrackPlayingAndTheOneFadingOutStayInMemory) {
+    box.WaitForLoading();
+    EXPECT_EQ(box.ModulesInMemory(), 1);  // the menu's, opened ahead
+    box.PlayTrack(mkMenu);
+    EXPECT_GT(Peak(Pump(box, 0.5)), 1000);
+    for (int kind : {mkVillage, mkOrdinaryBar, mkScoring, mkMap, mkGameOver, mkMenu}) {
+        box.PlayTrack(kind);
+        EXPECT_GT(Peak(Pump(box, 0.5)), 1000) << kind;
+        EXPECT_LE(box.ModulesInMemory(), 2) << kind;
+    }
+    box.PauseMusic();
+    Pump(box, 0.1);          // faded out
+    box.StartTrack(mtNone);  // nothing plays, nothing fades: nothing kept
+    EXPECT_EQ(box.ModulesInMemory(), 0);
 }
 
 TEST_F(MusicBoxTest, RequestingThePlayingTrackDoesNotRestartIt) {
