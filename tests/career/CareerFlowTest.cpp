@@ -132,6 +132,7 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
         SCOPED_TRACE(c.restarts);
         GameHarness game(SavedAt(3, 700, c.restarts));
         TCareerArea& career = Career(game);
+        const std::string saved = FileBytes(SaveFile(game));
         ContinueCareer(game);
         StartLevel(game);
         LoseLevel(game);
@@ -143,6 +144,10 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
             EXPECT_TRUE(InCareerTable(game, 700));
             continue;
         }
+        // A restart is offered after every lost level and none is used up:
+        // the save on disk is the one of the last won level, byte for byte.
+        EXPECT_EQ(career.Params.RestartsLeft(), c.restarts);
+        EXPECT_EQ(FileBytes(SaveFile(game)), saved);
         // Yes: back on the map before the same level, nothing banked.
         ClickLink(game, career.ContinueYesLink);
         ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());

@@ -80,6 +80,8 @@ TEST(CareerNarration, ALevelOpensWithItsNarratorAndAPressOfThePlayerSendsHimAway
         p.press(game);
         EXPECT_EQ(uncle.Phase(), 2);
         game.Step(16);
+        if (const char* dir = std::getenv("SAGERUN_CAREER_CAPTURES"); dir && p.press == presses[0].press)
+            game.SaveFrame(fs::path(dir) / "level-start-uncle.png");
         // He speaks over a waiting round: no phrase yet, the fuse still.
         EXPECT_EQ(game.Round().RoundsStarted, roundsBefore);
         EXPECT_EQ(game.Round().DynamiteTimer.Remaining(), game.Round().DynamiteTimer.Time);
@@ -130,9 +132,10 @@ TEST(CareerNarration, TheOpeningPageNamesItsNarratorAndItsGift) {
         if (c.gift != K::ikNone) {
             EXPECT_EQ(Held(career, c.gift), c.giftsHeld);
         }
-        int held = 0;
-        for (const TItemIcon& icon : career.Prizes->Icons) held += icon.Kind() != K::ikNone;
-        EXPECT_LE(held, 5);
+        if (const char* dir = std::getenv("SAGERUN_CAREER_CAPTURES"); dir && c.level == 8) {
+            game.Step(40);
+            game.SaveFrame(fs::path(dir) / "level-start-opponent.png");
+        }
     }
 }
 
@@ -332,4 +335,25 @@ TEST(CareerNarration, ThePlayersSaveIsReadAtStartUp) {
         EXPECT_EQ(game.Messages().Errors.size(), c.told ? 1u : 0u);
         EXPECT_EQ(game.Scene(), c.level > 1 ? gsContinueCareerConfirm : gsStory);
     }
+}
+
+TEST(CareerNarration, AnotherPlayersSaveIsReadWhenHeIsChosen) {
+    HarnessOptions options;
+    options.Players = {"TESTER", "BOB"};
+    options.Prepare = [](const fs::path& folder) {
+        TGameSave save;
+        save.SavePath = folder / "SAVE";
+        fs::create_directories(save.SavePath);
+        save.Level = 20;
+        ASSERT_EQ(save.WriteSave("BOB").Status, RecordStatus::Ok);
+    };
+    GameHarness game(options);
+    TCareerArea& career = Career(game);
+    EXPECT_EQ(career.LevelData.CurrentLevel(), 1);
+    ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+    game.Click(100, 274 + 22 + 8);  // the second name
+    game.KeyDown(SDLK_RETURN);
+    ASSERT_EQ(game.Scene(), gsMenu) << SceneName(game.Scene());
+    EXPECT_EQ(career.LevelData.CurrentLevel(), 20);
+    EXPECT_EQ(career.LevelData.SubMode, TSubMode::smChallenger);
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 #include "GameHarness.hpp"
@@ -62,6 +64,11 @@ inline HarnessOptions SavedAt(int level, std::int32_t money = 500, int restarts 
 
 inline fs::path SaveFile(GameHarness& game) {
     return game.Form().Folders.save / (std::string(kPlayer) + ".sav");
+}
+
+inline std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline TGameSave ReadSave(GameHarness& game) {
