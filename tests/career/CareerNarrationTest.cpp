@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -210,13 +211,22 @@ TEST(CareerNarration, AWonDuelEndsWithTheOpponentsClosingWords) {
     ClickLink(game, Career(game).MapStartLink);
     ASSERT_TRUE(game.RunUntilScene(gsMainGame, 1500)) << SceneName(game.Scene());
     std::vector<int> pages;
+    int praiseCoins = 0;
+    bool captured = false;
     WinRounds(game, 6000, [&] {
+        praiseCoins = std::max(praiseCoins, Career(game).Prizes->PraiseCoins.ActiveCount());
+        if (const char* dir = std::getenv("SAGERUN_CAREER_CAPTURES");
+            dir && !captured && Career(game).RewardsScore.Value() > 150) {
+            captured = true;
+            game.SaveFrame(fs::path(dir) / "duel-reward.png");
+        }
         if (story.LevelNarrator.Phase() == 1 &&
             (pages.empty() || pages.back() != story.LevelBalloon.Page()))
             pages.push_back(story.LevelBalloon.Page());
     });
     ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
     EXPECT_EQ(pages, std::vector<int>{21});
+    EXPECT_EQ(praiseCoins, 50) << "a long shower of praise coins";
     EXPECT_EQ(story.LevelNarrator.Kind, TNarratorKind::nkMexican);
     EXPECT_EQ(story.LevelNarrator.LeftEnd, 14);
 }

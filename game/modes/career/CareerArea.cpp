@@ -242,6 +242,11 @@ void TCareerArea::DrawVictory() {
 
 void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
     switch (layer) {
+        case TRoundLayer::rlBesideHero:
+            // The ordinary levels' rules draw the praise coins with the
+            // other prizes; a won special level has only these.
+            if (CurrentSubMode != TSubMode::smNormal) Prizes->PraiseCoins.Draw();
+            break;
         case TRoundLayer::rlRewards:
             if (!RewardsScore.Visible) break;
             if (const ImageItem* digits = form_.DXImageList1.TryFindImage(RewardsScore.ImageName))

@@ -419,6 +419,8 @@ void TCareerArea::SpecialLevelWon() {
     RewardsScore.ClearValue();
     RewardsScore.CountTo(LevelData.ChallengeRewards);
     form_.Stage.SFXPlayer->PlaySound(snd::Applause);
+    // The coins rain on the hero where the duel or the showdown put him.
+    Prizes->PlaceChanged();
     Prizes->PraiseCoins.Praise(true);
 }
 
