@@ -68,7 +68,7 @@ void TCareerNormalRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int
 
 void TCareerDuelRules::ArrangeControls(TRound& round) {
     round.Bullet.Visible = false;
-    round.DynamiteTimer.Visible = true;
+    round.DynamiteTimer.Visible = false;  // a duel is won by stars, not against the fuse
     round.GuessNowButton.Visible = false;
 }
 
