@@ -281,9 +281,15 @@ void TRound::StartRound() {
     // phrase picked still stands.
     WordList->NextPhrase();
     if (WordList->HasWarning()) Host.ShowError(WordList->TakeWarning());
-    const std::string up = WordList->CurrentUpWord().substr(0, TBottles::kCells);
-    const std::string low = WordList->CurrentLowWord().substr(0, TBottles::kCells);
-    // 3. The career's Guess Now tutorial replaces the phrase (with the career).
+    std::string up = WordList->CurrentUpWord().substr(0, TBottles::kCells);
+    std::string low = WordList->CurrentLowWord().substr(0, TBottles::kCells);
+    // 3. A lesson of the mode brings its own phrase.
+    std::string caption;
+    if (Rules().OwnPhrase(*this, up, low, caption)) {
+        up = up.substr(0, TBottles::kCells);
+        low = low.substr(0, TBottles::kCells);
+        TopicCaption.SetText(caption);
+    }
     // 4. The rows go to the shelf, the intro bottles and the bartender.
     Bottles->SetAssignedWordUp(up);
     Bottles->SetAssignedWordBottom(low);

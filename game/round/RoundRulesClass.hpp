@@ -69,6 +69,12 @@ class TRoundRules : public TRoundPainter {
     // ---- a round
     // A phrase of 4 to 7 letters earns extra bullets.
     virtual bool ShortPhraseBonus() const { return false; }
+    // A phrase of the mode's own instead of the topic's (a lesson): true
+    // with the two rows and the caption filled in.
+    virtual bool OwnPhrase(const TRound& round, std::string& up, std::string& low,
+                           std::string& caption) const {
+        return false;
+    }
     // The caption called when the bartender turns.
     virtual TScreenComment::TCommentKind IntroComment() const { return TScreenComment::ckGoRowdy; }
     // The place was set: whatever the mode moves with it.
@@ -131,6 +137,8 @@ class TRoundRules : public TRoundPainter {
     virtual void GuessNowSolved(TRound& round) {}
 
     // ---- input on the round's scene
+    // Any click or key of the player, before it goes anywhere else.
+    virtual void PlayerPressed(TRound& round) {}
     virtual void KeyboardMouseDown(TRound& round, int x, int y);
     virtual void TypedKey(TRound& round, char c);
     // F12 works the Guess Now button.

@@ -41,6 +41,9 @@ TNarrationArea::TNarrationArea(TFormMain& form)
     SetUpLevelNarrator();
     SetUpConversation();
     form.Round->Painters.push_back(this);
+    // Every mode's setup puts the place: no narrator of an earlier game
+    // stays on, whatever the new game is.
+    form.Round->OnPlaceChanged.push_back([this](TBackgroundKind) { ResetAll(); });
 }
 
 std::string TNarrationArea::ReadFiles() {

@@ -5,128 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "GameHarness.hpp"
-#include "TopicFile.hpp"
+#include "CareerTestKit.hpp"
 #include "modes/common/DuelArea.hpp"
-#include "records/GameSaveClass.hpp"
 
 using namespace sagerun;
-namespace fs = std::filesystem;
+using namespace sagerun::careertest;
 
-namespace {
-
-constexpr const char* kPlayer = "TESTER";
-
-void ClickLink(GameHarness& game, const TGameLink& link) {
-    ASSERT_TRUE(link.Visible()) << "the link is hidden";
-    game.Click(link.Left + link.Width / 2, link.Top + link.Height / 2);
-}
-
-TCareerArea& Career(GameHarness& game) {
-    return game.Form().Area<TCareerArea>();
-}
-
-// A one-phrase topic, so the tests know what to shoot.
-void WriteTopic(const fs::path& folder) {
-    const std::pair<std::string, std::string> rows[] = {{"RED", "RIVER"}};
-    writeTopicFile(folder / "DATA" / "DEFTOPIC" / "One Phrase.lsd", entriesFromRows(rows));
-}
-
-// A career saved before `level`.
-HarnessOptions SavedAt(int level, std::int32_t money = 500, int restarts = 10) {
-    HarnessOptions options;
-    options.Prepare = [=](const fs::path& folder) {
-        WriteTopic(folder);
-        TGameSave save;
-        save.SavePath = folder / "SAVE";
-        fs::create_directories(save.SavePath);
-        save.Level = level;
-        save.Money = money;
-        save.RestartsLeft = restarts;
-        save.Item1 = TItemIconKind::ikGun;
-        save.DateDay = 28;
-        save.DateMonth = 2;
-        save.DateYear = 1860;
-        save.TopicType = TTopicTypes::tpDefault;
-        save.TopicName = "ONE PHRASE";
-        save.TopicFileName = "One Phrase.lsd";
-        ASSERT_EQ(save.WriteSave(kPlayer).Status, RecordStatus::Ok);
-    };
-    return options;
-}
-
-fs::path SaveFile(GameHarness& game) {
-    return game.Form().Folders.save / (std::string(kPlayer) + ".sav");
-}
-
-TGameSave ReadSave(GameHarness& game) {
-    TGameSave save;
-    save.SavePath = game.Form().Folders.save;
-    EXPECT_EQ(save.LoadSave(kPlayer).Status, RecordStatus::Ok);
-    return save;
-}
-
-// From the menu into a saved career, on the map.
-void ContinueCareer(GameHarness& game) {
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
-    ASSERT_EQ(game.Scene(), gsContinueCareerConfirm) << SceneName(game.Scene());
-    ClickLink(game, Career(game).ContinueCareerLink);
-    ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
-}
-
-// Clicks the story's link once it shows again.
-void NextStoryPage(GameHarness& game) {
-    game.Step(12);
-    ClickLink(game, Career(game).ClickHereLink);
-}
-
-// Shoots the phrase of every live round until the scene changes away from
-// the round (or the frames run out).
-void WinRounds(GameHarness& game, int maxFrames = 6000) {
-    for (int frame = 0; frame < maxFrames && game.Scene() == gsMainGame; ++frame) {
-        if (game.Round().RoundState() == TRoundState::rsLive && game.Round().Keyboard.Enabled) {
-            // One shot at a time: a letter typed while the hero shoots waits
-            // for nobody.
-            for (char c : game.PhraseLetters()) {
-                if (game.Round().RoundState() != TRoundState::rsLive) break;
-                game.Type(std::string(1, c));
-                game.Step(15);
-            }
-        }
-        game.Step();
-    }
-}
-
-// Misses until the bullets run out and the loss has been told.
-void LoseLevel(GameHarness& game) {
-    ASSERT_TRUE(game.RunUntilLive());
-    for (int n = 0; n < 6; ++n) {
-        game.Type(std::string(1, game.MissingLetter(n)));
-        game.Step(20);
-    }
-}
-
-// Fills the coin scale, so the next won round ends the level.
-void FillScale(GameHarness& game) {
-    TCareerArea& career = Career(game);
-    career.Prizes->CoinScale.AddMoney(career.LevelData.ScaleTarget);
-    game.Step(60);
-    ASSERT_TRUE(career.Prizes->CoinScale.IsFull());
-}
-
-// Whether the career table holds the player with that money.
-bool InCareerTable(GameHarness& game, std::int32_t money) {
-    const auto& scores = game.Form().Area<THallOfFameScreen>().HighScores;
-    for (int k = 1; k <= kHallOfFameEntries; ++k)
-        if (scores.Entry(hfCareer, k).Name == kPlayer && scores.Entry(hfCareer, k).Score == money)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 TEST(Career, ANewCareerGoesThroughTheStoryToTheMapAndTheFirstLevel) {
     GameHarness game;
@@ -163,8 +48,8 @@ TEST(Career, ANewCareerGoesThroughTheStoryToTheMapAndTheFirstLevel) {
     EXPECT_EQ(career.Prizes->CoinScale.GoalScore, 40);
     EXPECT_EQ(game.Round().DynamiteTimer.Time, 400000);
     EXPECT_FALSE(game.Round().GuessNowButton.Visible);
+    SendNarratorAway(game);
     EXPECT_TRUE(game.RunUntilLive());
-    game.SaveFrame("/tmp/career-caps/level1.png");
 }
 
 TEST(Career, AWonLevelCountsItsResultsAndIsSavedOnTheWayToTheMap) {
@@ -179,6 +64,7 @@ TEST(Career, AWonLevelCountsItsResultsAndIsSavedOnTheWayToTheMap) {
     }
     ClickLink(game, career.MapStartLink);
     ASSERT_EQ(game.Scene(), gsMainGame) << SceneName(game.Scene());
+    SendNarratorAway(game);
     ASSERT_TRUE(game.RunUntilLive());
     FillScale(game);
     const int bag = career.Prizes->CoinScale.Money();
@@ -216,9 +102,8 @@ TEST(Career, AWonLevelCountsItsResultsAndIsSavedOnTheWayToTheMap) {
 
 TEST(Career, AFailedSaveIsToldAndTheMapStillComes) {
     GameHarness game(SavedAt(2));
-    TCareerArea& career = Career(game);
     ContinueCareer(game);
-    ClickLink(game, career.MapStartLink);
+    StartLevel(game);
     ASSERT_TRUE(game.RunUntilLive());
     // The save's place is taken by a folder: no write can replace it.
     fs::remove(SaveFile(game));
@@ -230,7 +115,7 @@ TEST(Career, AFailedSaveIsToldAndTheMapStillComes) {
     // The next save point tries again.
     fs::remove_all(SaveFile(game));
     game.Step(600);
-    ClickLink(game, career.MapStartLink);
+    StartLevel(game);
     ASSERT_TRUE(game.RunUntilLive());
     FillScale(game);
     WinRounds(game, 1);
@@ -247,8 +132,9 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
         SCOPED_TRACE(c.restarts);
         GameHarness game(SavedAt(3, 700, c.restarts));
         TCareerArea& career = Career(game);
+        const std::string saved = FileBytes(SaveFile(game));
         ContinueCareer(game);
-        ClickLink(game, career.MapStartLink);
+        StartLevel(game);
         LoseLevel(game);
         ASSERT_TRUE(game.RunUntilScene(c.after, 1200));
         if (c.after == gsGameOver) {
@@ -258,12 +144,16 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
             EXPECT_TRUE(InCareerTable(game, 700));
             continue;
         }
+        // A restart is offered after every lost level and none is used up:
+        // the save on disk is the one of the last won level, byte for byte.
+        EXPECT_EQ(career.Params.RestartsLeft(), c.restarts);
+        EXPECT_EQ(FileBytes(SaveFile(game)), saved);
         // Yes: back on the map before the same level, nothing banked.
         ClickLink(game, career.ContinueYesLink);
         ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
         EXPECT_EQ(career.Params.CurrentLevel, 3);
         EXPECT_EQ(career.Params.MoneyCollected, 700);
-        ClickLink(game, career.MapStartLink);
+        StartLevel(game);
         LoseLevel(game);
         ASSERT_TRUE(game.RunUntilScene(gsRestart, 1200)) << SceneName(game.Scene());
         // No, and OK: the career ends.
@@ -283,7 +173,7 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
 TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
     struct Case {
         int level;
-        TGameSceneValues first;  // the scene after the start link
+        TGameSceneValues first;  // the scene after the start link (a story, a conversation)
         TSubMode kind;
         TBackgroundKind place;
         int bullets;
@@ -292,9 +182,9 @@ TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
     const Case cases[] = {
         {6, gsStory, TSubMode::smNormal, B::bgOrdinaryBar, 6},
         {7, gsMainGame, TSubMode::smNormal, B::bgOrdinaryBar, 6},
-        {10, gsMainGame, TSubMode::smChallenger, B::bgOrdinaryBar, 0},
-        {15, gsMainGame, TSubMode::smLastBullet, B::bgMine, 1},
-        {25, gsMainGame, TSubMode::smChallenger, B::bgFancyBar, 0},
+        {10, gsChallengerConversation, TSubMode::smChallenger, B::bgOrdinaryBar, 0},
+        {15, gsChallengerConversation, TSubMode::smLastBullet, B::bgMine, 1},
+        {25, gsChallengerConversation, TSubMode::smChallenger, B::bgFancyBar, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -314,9 +204,15 @@ TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
             NextStoryPage(game);
             ASSERT_EQ(game.Scene(), gsMainGame) << SceneName(game.Scene());
         }
+        if (c.first == gsChallengerConversation)
+            ASSERT_TRUE(game.RunUntilScene(gsMainGame, 1500)) << SceneName(game.Scene());
+        else
+            SendNarratorAway(game);
         EXPECT_EQ(career.CurrentSubMode, c.kind);
         EXPECT_EQ(game.Round().Place(), c.place);
-        if (c.bullets) EXPECT_EQ(game.Round().Bullet.MaxCount, c.bullets);
+        if (c.bullets) {
+            EXPECT_EQ(game.Round().Bullet.MaxCount, c.bullets);
+        }
         ASSERT_TRUE(game.RunUntilLive(900));
         switch (c.kind) {
             case TSubMode::smNormal:
@@ -340,6 +236,11 @@ TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
             case TSubMode::smLastBullet:
                 EXPECT_EQ(&game.Form().Rules(), &career.LastBulletRules);
                 EXPECT_TRUE(game.Form().Area<TLastBulletArea>().Showdown.Bandit.Visible);
+                // How the bandit plays is told before the first round; Enter
+                // takes the player back to it.
+                ASSERT_EQ(game.Scene(), gsLastBulletHint) << SceneName(game.Scene());
+                game.KeyDown(SDLK_RETURN);
+                EXPECT_EQ(game.Scene(), gsMainGame) << SceneName(game.Scene());
                 break;
         }
     }
@@ -350,6 +251,7 @@ TEST(Career, TheLastLevelWonShowsTheVictoryAndEntersTheHallOfFame) {
     TCareerArea& career = Career(game);
     ContinueCareer(game);
     ClickLink(game, career.MapStartLink);
+    ASSERT_TRUE(game.RunUntilScene(gsMainGame, 1500)) << SceneName(game.Scene());
     ASSERT_TRUE(game.RunUntilLive(900));
     WinRounds(game);
     ASSERT_EQ(game.Scene(), gsCareerVictory) << SceneName(game.Scene());
@@ -376,7 +278,7 @@ TEST(Career, QuittingMidCareerAndComingBackContinuesFromTheSave) {
     GameHarness game(SavedAt(4, 900));
     TCareerArea& career = Career(game);
     ContinueCareer(game);
-    ClickLink(game, career.MapStartLink);
+    StartLevel(game);
     ASSERT_TRUE(game.RunUntilLive());
     FillScale(game);
     WinRounds(game, 1);
@@ -385,7 +287,7 @@ TEST(Career, QuittingMidCareerAndComingBackContinuesFromTheSave) {
     const std::string date = career.Date.Text();
     // In the middle of the next level the game is closed.
     game.Step(600);
-    ClickLink(game, career.MapStartLink);
+    StartLevel(game);
     ASSERT_TRUE(game.RunUntilLive());
     ASSERT_TRUE(game.Restart());
     TCareerArea& again = Career(game);
@@ -416,19 +318,4 @@ TEST(Career, ANewCareerReplacesTheSaveOnlyAfterConfirming) {
     EXPECT_EQ(career.StoryPage, 1);
     EXPECT_FALSE(fs::exists(SaveFile(game)));
     EXPECT_EQ(career.Params.CurrentLevel, 1);
-}
-
-TEST(Career, ADamagedSaveIsSetAsideToldOnceAndANewCareerBegins) {
-    HarnessOptions options;
-    options.Prepare = [](const fs::path& folder) {
-        fs::create_directories(folder / "SAVE");
-        std::ofstream(folder / "SAVE" / "TESTER.sav") << "short";
-    };
-    GameHarness game(options);
-    const std::size_t before = game.Messages().Errors.size();
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
-    EXPECT_EQ(game.Scene(), gsStory);
-    EXPECT_EQ(game.Messages().Errors.size(), before + 1);
-    EXPECT_TRUE(fs::exists(SaveFile(game).string() + ".bad"));
-    EXPECT_FALSE(fs::exists(SaveFile(game)));
 }

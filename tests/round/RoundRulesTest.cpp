@@ -435,7 +435,9 @@ TEST_P(RoundRules, TheChallengerIsNeverAskedWithNothingStanding) {
 TEST_P(RoundRules, GuessNowKeyAndControls) {
     const ModeCase& m = GetParam();
     EXPECT_EQ(rules->GuessNowByKey(), m.f12);
+    // Duels are played on turns and stars: no bullets, no fuse.
     EXPECT_EQ(round->Bullet.Visible, std::string(m.miss) != "turn");
+    EXPECT_EQ(round->DynamiteTimer.Visible, std::string(m.miss) != "turn");
 }
 
 TEST_P(RoundRules, UncoveredLettersPayCoinsAndItemPoints) {

@@ -12,6 +12,7 @@
 
 #include "../records/RecordTestKit.hpp"
 #include "GameHarness.hpp"
+#include "records/GameSaveClass.hpp"
 #include "records/GameOptionsClass.hpp"
 #include "records/HighScoresClass.hpp"
 #include "records/NameListClass.hpp"
@@ -180,9 +181,13 @@ TEST(Players, SelectingDeletingAndTheFilesOfADeletedPlayer) {
     HarnessOptions o;
     o.Players = {"ANN", "BOB", "CAT"};
     o.Prepare = [](const fs::path& f) {
-        writeBytes(f / "SAVE" / "BOB.sav", "career");
+        // Real saves: the game reads the player's at start-up.
+        TGameSave career;
+        career.SavePath = f / "SAVE";
+        fs::create_directories(career.SavePath);
+        career.WriteSave("BOB");
         writeBytes(f / "SAVE" / "BOB_RandomList.dat", "list");
-        writeBytes(f / "SAVE" / "ANN.sav", "career");
+        career.WriteSave("ANN");
         writeBytes(f / "elsewhere", "keep");
         fs::create_symlink(f / "elsewhere", f / "SAVE" / "CAT_RandomList.dat");
     };

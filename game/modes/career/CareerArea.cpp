@@ -6,6 +6,7 @@
 #include "records/RecordNoteBox.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/UMain.hpp"
+#include "story/NarrationArea.hpp"
 #include "topics/TopicScreensClass.hpp"
 
 namespace sagerun {
@@ -45,7 +46,11 @@ TCareerArea::TCareerArea(TFormMain& form)
       form_(form),
       storyDelay_([this] { StoryLinkDelayer.Tick(); }),
       map_([this] { DrawMap(); }),
-      victory_([this] { DrawVictory(); }) {
+      victory_([this] { DrawVictory(); }),
+      conversationFrame_([this] {
+          form_.Round->DrawFramePieces();
+          form_.Round->Keyboard.Draw();
+      }) {
     TRound& round = *form.Round;
     form.PlaceLink(ClickHereLink, img::ClickHereLink, 502, 427);
     form.PlaceLink(MapStartLink, img::MapStartLink, 482, 421);
@@ -124,6 +129,10 @@ TCareerArea::TCareerArea(TFormMain& form)
     LastBulletRules.Level = this;
     LastBulletRules.StageWon = [this] { SpecialLevelWon(); };
     LastBulletRules.StageLost = [this] { CareerLost(); };
+    LastBulletRules.RoundWentLive = [this] { LastBulletRoundLive(); };
+    NormalRules.Career = &Params;
+    PlugNarration();
+    ListenForPlayers();
 
     Results.OnCounting = [this](int amount) { Prizes->CoinScale.AddMoney(amount); };
     Results.OnTotalShown = [this] {
@@ -233,6 +242,11 @@ void TCareerArea::DrawVictory() {
 
 void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
     switch (layer) {
+        case TRoundLayer::rlBesideHero:
+            // The ordinary levels' rules draw the praise coins with the
+            // other prizes; a won special level has only these.
+            if (CurrentSubMode != TSubMode::smNormal) Prizes->PraiseCoins.Draw();
+            break;
         case TRoundLayer::rlRewards:
             if (!RewardsScore.Visible) break;
             if (const ImageItem* digits = form_.DXImageList1.TryFindImage(RewardsScore.ImageName))
@@ -242,6 +256,7 @@ void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
             RewardsScore.Draw();
             break;
         case TRoundLayer::rlModeLinks:
+            NarrationGuard.Tick();
             if (CurrentSubMode == TSubMode::smNormal) Results.Draw();
             break;
         default: break;
@@ -333,6 +348,13 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     conversation.Panel = [] { return std::string("Black.dat"); };
     conversation.PanelAt = SDL_Point{13, 30};
     conversation.Music = [] { return int(mkChallenger); };
+    // The two speakers between the round's frame pieces; the keyboard waits
+    // and the panel menu stays shut until they are done.
+    conversation.Objects = {&form_.Area<TNarrationArea>().Conversation, &conversationFrame_,
+                            &form_.Round->PanelMenuLink};
+    conversation.KeyPress = [this](char c) {
+        if (c == 27) LeaveConversation();
+    };
 }
 
 }  // namespace sagerun

@@ -39,6 +39,7 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     explicit TCareerArea(TFormMain& form);
     ~TCareerArea() override;
     void DescribeScreens(TScreenTable& screens) override;
+    std::string ReadFiles() override;
 
     // The rules of the level in play (by its kind).
     TRoundRules& Rules();
@@ -73,6 +74,8 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     TSubMode CurrentSubMode = TSubMode::smNormal;
     int StoryPage = 1;
     TDelayer StoryLinkDelayer, VictoryDelayer;
+    // While it runs, no click or key sends the level's narrator away.
+    TDelayer NarrationGuard;
 
     TCareerParams Params;
     TCareerLevelData LevelData;
@@ -102,6 +105,13 @@ class TCareerArea : public TGameArea, public TRoundPainter {
 
    private:
     bool InPlay() const;
+    void PlugNarration();
+    void LevelNarrationShows(int page);
+    void NarrationOver();
+    void LeaveConversation();
+    void LastBulletRoundLive();
+    std::string ReadPlayersSave(const std::string& player);
+    void ListenForPlayers();
     void StoryClicked();
     void VictoryClicked();
     void EnterMapTopicSelection(bool cancelShown);
@@ -122,7 +132,8 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     std::int32_t MoneyWithBag() const;
 
     TFormMain& form_;
-    TPainter storyDelay_, map_, victory_;
+    TPainter storyDelay_, map_, victory_, conversationFrame_;
+    TCareerNarration::Done narrationDone_;
     bool victoryQualifies_ = false;
 };
 

@@ -16,6 +16,8 @@
 #include "records/HallOfFameScreenClass.hpp"
 #include "records/PlayerScreensClass.hpp"
 #include "records/RecordNoteBox.hpp"
+#include "scenery/SceneryArea.hpp"
+#include "story/NarrationArea.hpp"
 #include "shell/UMain.hpp"
 #include "topics/TopicScreensClass.hpp"
 
@@ -231,6 +233,8 @@ void TCareerArea::PrepareCareerMode() {
     MapMoney.ClearValue();
     Params.CurrentLevel = 1;
     Trail.ResetTrail();
+    form_.Area<TNarrationArea>().ResetAll();
+    NarrationGuard.Stop();
 }
 
 void TCareerArea::StartFromMap() {
@@ -290,7 +294,6 @@ void TCareerArea::SetupCareerLevel(int level) {
             round.DynamiteTimer.Time = LevelData.NormalTime;
             round.GuessNowButton.Visible = LevelData.GuessNowAvailable;
             NormalRules.Tutorial = level == LevelData.LevelForHintGuessNow;
-            NormalRules.TutorialDone = Params.HintGuessNowButtonPushed;
             Prizes->ItemAdder.Enabled = true;
             break;
         case TSubMode::smChallenger:
@@ -344,10 +347,13 @@ void TCareerArea::StartCareerLevel() {
     TRound& round = *form_.Round;
     SetupCareerLevel(Params.CurrentLevel);
     round.Rowdy->Reset();
+    form_.Area<TSceneryArea>().StopCheering();
+    NarrationGuard.Stop();
     switch (CurrentSubMode) {
         case TSubMode::smNormal:
-            Narrate(TNarrationKind::nrLevelBeginning, [&round] { round.StartRound(); });
+            // The uncle's words first; the round begins when he goes.
             form_.GameScene.SetValue(gsMainGame);
+            Narrate(TNarrationKind::nrLevelBeginning, [&round] { round.StartRound(); });
             break;
         case TSubMode::smChallenger:
             round.StartRound();
@@ -367,7 +373,7 @@ void TCareerArea::StartCareerLevel() {
 // lines count up and the bonus goes into the bag.
 void TCareerArea::LevelWon() {
     TRound& round = *form_.Round;
-    Params.HintGuessNowButtonPushed = NormalRules.TutorialDone;
+    NarrationGuard.Start();
     round.DynamiteTimer.StopFuseSound();
     round.DynamiteTimer.Paused = true;
     round.PanelMenuLink.Enabled = false;
@@ -379,10 +385,15 @@ void TCareerArea::LevelWon() {
     Results.Start(TimeBonus(round.DynamiteTimer.Time),
                   Prizes->HeldItemCount() * LevelData.ItemScore,
                   round.PerfectCount * LevelData.PerfectScore);
+    // The time left runs out of the fuse while the bonus counts; the first
+    // two guests cheer until the total is in.
+    round.DynamiteTimer.StartEmptying();
+    form_.Area<TSceneryArea>().KeepCheering();
 }
 
 void TCareerArea::StageResultsEnd() {
     if (!InPlay()) return;
+    form_.Area<TSceneryArea>().StopCheering();
     Narrate(TNarrationKind::nrLevelEnding, [this] {
         AdvanceLevel();
         form_.Round->TopicCaption.SetText("");
@@ -403,10 +414,13 @@ void TCareerArea::AdvanceLevel() {
 
 // A duel or the last-bullet stage won: the reward counts up.
 void TCareerArea::SpecialLevelWon() {
+    NarrationGuard.Start();
     RewardsScore.Visible = true;
     RewardsScore.ClearValue();
     RewardsScore.CountTo(LevelData.ChallengeRewards);
     form_.Stage.SFXPlayer->PlaySound(snd::Applause);
+    // The coins rain on the hero where the duel or the showdown put him.
+    Prizes->PlaceChanged();
     Prizes->PraiseCoins.Praise(true);
 }
 

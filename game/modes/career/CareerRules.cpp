@@ -27,20 +27,38 @@ void TCareerNormalRules::OutOfBullets(TRound& round) {
     TBulletRoundRules::OutOfBullets(round);
 }
 
+// The lesson's phrase asks to be guessed: the player sees the answer in
+// the hint when the guess opens.
+bool TCareerNormalRules::OwnPhrase(const TRound&, std::string& up, std::string& low,
+                                   std::string& caption) const {
+    if (!LessonPhrase()) return false;
+    up = "SAGERUN";
+    low = "NEW HANGMAN GAME";
+    caption = "[ TUTORIAL ]";
+    return true;
+}
+
 void TCareerNormalRules::RoundLive(TRound& round) {
     TBulletRoundRules::RoundLive(round);
-    withheld_ = Tutorial && !TutorialDone && round.GuessNowButton.Visible;
+    withheld_ = Tutorial && Career && !Career->HintGuessNowButtonPushed &&
+                round.GuessNowButton.Visible;
     if (!withheld_) return;
     round.Keyboard.Enabled = false;
     round.EnableItems(false);
+    round.Bottles->DropRandomBottles(20);
     round.GuessNowArrow.Visible = true;
     round.GuessNowButton.SetEnabled(true);
 }
 
 void TCareerNormalRules::GuessNowOpened(TRound& round) {
-    if (!withheld_) return;
-    TutorialDone = true;
+    if (!Tutorial || !Career) return;
+    Career->HintGuessNowButtonPushed = true;
     round.GuessNowArrow.Visible = false;
+}
+
+// Cancelled or sent: the answer has been shown.
+void TCareerNormalRules::GuessNowClosed(TRound&) {
+    if (Tutorial && Career) Career->HintGuessNowInfoShowed = true;
 }
 
 void TCareerNormalRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
@@ -50,7 +68,7 @@ void TCareerNormalRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int
 
 void TCareerDuelRules::ArrangeControls(TRound& round) {
     round.Bullet.Visible = false;
-    round.DynamiteTimer.Visible = true;
+    round.DynamiteTimer.Visible = false;  // a duel is won by stars, not against the fuse
     round.GuessNowButton.Visible = false;
 }
 
@@ -73,6 +91,11 @@ int TCareerLastBulletRules::RoundMusic(const TRound&) const {
 
 void TCareerLastBulletRules::KeyboardMouseDown(TRound& round, int x, int y) {
     if (!round.ItemAiming()) round.Keyboard.PressAt(x, y);
+}
+
+void TCareerLastBulletRules::RoundLive(TRound& round) {
+    TLastBulletRules::RoundLive(round);
+    if (RoundWentLive) RoundWentLive();
 }
 
 void TCareerLastBulletRules::WinCommentEnds(TRound& round) {

@@ -4,10 +4,12 @@
 // the Last Bullet. All three share the career's keys (F12 works the guess
 // button, no key while an item aims), its quit confirmation and its music.
 // The career's own pieces of the round (stage results, rewards) draw
-// through `Level`.
+// through `Level`; every click or key of the player goes to `Pressed` first
+// (it may send the level's narrator away).
 
 #include <functional>
 
+#include "modes/career/CareerParamsClass.hpp"
 #include "modes/common/BulletRoundRules.hpp"
 #include "modes/common/DuelRoundRules.hpp"
 #include "modes/lastbullet/LastBulletRules.hpp"
@@ -17,35 +19,49 @@ namespace sagerun {
 class TCareerNormalRules : public TBulletRoundRules {
    public:
     TRoundPainter* Level = nullptr;
+    std::function<void()> Pressed;
     // The level teaches the Guess Now button: until the player has pushed
-    // it once, each round opens with the keyboard held back and the arrow
-    // pointing at the button.
+    // it once (the career's HintGuessNowButtonPushed), each round opens with
+    // the keyboard held back, at most 20 bottles and the arrow pointing at
+    // the button; until the answer has been shown once
+    // (HintGuessNowInfoShowed) the phrase is the lesson's own.
     bool Tutorial = false;
-    bool TutorialDone = false;
+    TCareerParams* Career = nullptr;
 
     int RoundMusic(const TRound& round) const override;
+    void PlayerPressed(TRound&) override {
+        if (Pressed) Pressed();
+    }
+    bool OwnPhrase(const TRound& round, std::string& up, std::string& low,
+                   std::string& caption) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void OutOfBullets(TRound& round) override;
     void RoundLive(TRound& round) override;
     bool GuessNowTutorial(const TRound&) const override { return withheld_; }
-    bool GuessNowShowsAnswer(const TRound&) const override { return withheld_; }
+    bool GuessNowShowsAnswer(const TRound&) const override { return LessonPhrase(); }
     void GuessNowOpened(TRound& round) override;
+    void GuessNowClosed(TRound& round) override;
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 
    protected:
     void WinPose(TRound& round) override;
 
    private:
+    bool LessonPhrase() const { return Tutorial && Career && !Career->HintGuessNowInfoShowed; }
     bool withheld_ = false;
 };
 
 class TCareerDuelRules : public TDuelRoundRules {
    public:
     TRoundPainter* Level = nullptr;
+    std::function<void()> Pressed;
 
     void ArrangeControls(TRound& round) override;
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
+    void PlayerPressed(TRound&) override {
+        if (Pressed) Pressed();
+    }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     bool GuestsWatch() const override { return false; }
@@ -55,14 +71,22 @@ class TCareerDuelRules : public TDuelRoundRules {
 class TCareerLastBulletRules : public TLastBulletRules {
    public:
     TRoundPainter* Level = nullptr;
+    std::function<void()> Pressed;
     // The stage is won (the YouWin caption has gone) or lost (the YouLose
     // or TimeUp caption has gone).
     std::function<void()> StageWon, StageLost;
 
+    // A round has gone live (the stage shows its hint on the first).
+    std::function<void()> RoundWentLive;
+
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
+    void PlayerPressed(TRound&) override {
+        if (Pressed) Pressed();
+    }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
+    void RoundLive(TRound& round) override;
     void WinCommentEnds(TRound& round) override;
     void RoundLostCommentEnds(TRound& round) override;
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
