@@ -15,6 +15,7 @@
 #include "records/HighScoresClass.hpp"
 #include "round/PlaceLayout.hpp"
 #include "topics/BuiltInTopics.hpp"
+#include "topics/TopicScreensClass.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
@@ -50,10 +51,8 @@ class SinglePlayerGame : public testing::Test {
         const std::pair<std::string, std::string> rows[] = {{kUp, kLow}};
         const fs::path file =
             writeTopicFile(game.Form().Folders.defTopics / "Wild Words.lsd", entriesFromRows(rows));
-        Single().ChosenTopic = [file] {
-            return std::optional<TRoundTopic>(
-                TRoundTopic{TTopicTypes::tpDefault, "Wild Words", file});
-        };
+        game.Form().Area<TTopicScreens>().SetChosenTopic(
+            TRoundTopic{TTopicTypes::tpDefault, "Wild Words", file});
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {

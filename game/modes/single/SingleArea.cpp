@@ -79,8 +79,6 @@ TSingleArea::TSingleArea(TFormMain& form) : CoinsFlow(*form.Host.Random), form_(
         if (InPlay()) CurtainLifts();
     };
 
-    ChosenTopic = [&form] { return form.Area<TTopicScreens>().ChosenTopic(); };
-
     form.PlaceLink(StartSingleLink, img::StartVersusLink, 474, 414);
     form.PlaceLink(SingleBackLink, img::CharacterSelBackLink, 20, 449);
     form.Area<TMenuScreens>().SinglePlayerModeLink.OnClick = [this](TGameLink&) {
@@ -113,7 +111,7 @@ void TSingleArea::StartSinglePlayer() {
 }
 
 void TSingleArea::BeginSingleGame() {
-    const std::optional<TRoundTopic> topic = ChosenTopic ? ChosenTopic() : std::nullopt;
+    const std::optional<TRoundTopic> topic = form_.Area<TTopicScreens>().ChosenTopic();
     if (!topic) {
         form_.Area<TTopicScreens>().ShowNoTopicMessage(form_.GameScene.Value());
         return;

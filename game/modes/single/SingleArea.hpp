@@ -42,9 +42,6 @@ class TSingleArea : public TGameArea, public TRoundPainter {
     void PrepareSingleMode();
     void SetupSinglePlayerLevel(int level);
 
-    // The topic the player chose on the selection (the topic browser's).
-    std::function<std::optional<TRoundTopic>()> ChosenTopic;
-
     TSingleRules Rules;
     TSingleModeLevelData LevelData;
     TSinglePlayerLevel LevelDisplay;
