@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 
@@ -68,10 +69,15 @@ void TFormMain::FormCreate() {
         throw std::runtime_error("The game folder " + Folders.game.string() + " cannot be opened.");
     std::filesystem::create_directories(Folders.save, ec);
 
+    // The two catalogues are read side by side: the sounds (the larger file)
+    // on a thread of their own while the pictures are read here. A fault in
+    // either is thrown from here as before.
+    std::future<std::vector<SoundItemData>> sounds =
+        std::async(std::launch::async, [file = Folders.game / "Data-S"] { return readSoundCatalogue(file); });
     DXDraw1 = std::make_unique<BackSurface>(Folders.game / "fonts");
     DXImageList1.LoadFromFile(Folders.game / "Data-G");
     TracePhase("image catalogue");
-    DXWaveList1 = readSoundCatalogue(Folders.game / "Data-S");
+    DXWaveList1 = sounds.get();
     TracePhase("sound catalogue read");
 
     CreateGameObjects();

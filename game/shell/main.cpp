@@ -68,13 +68,14 @@ int RunGame(Display& display, MessageBoxes& messages, std::optional<bool> fullSc
         lastTimers = now;
         SDL_Event event;
         if (loop.Active) {
-            const Uint64 due = lastFrame + 33;
+            // The first frame is drawn at once; then one every 33 ms.
+            const Uint64 due = firstFrame ? now : lastFrame + 33;
             const int wait = now >= due ? 0 : int(due - now);
             if (SDL_WaitEventTimeout(&event, wait)) {
                 RouteEvent(event, form, &display, loop);
                 while (!loop.Quit && SDL_PollEvent(&event)) RouteEvent(event, form, &display, loop);
             }
-            if (!loop.Quit && loop.Active && SDL_GetTicks64() >= lastFrame + 33) {
+            if (!loop.Quit && loop.Active && (firstFrame || SDL_GetTicks64() >= lastFrame + 33)) {
                 lastFrame = SDL_GetTicks64();
                 form.DXTimer1Timer();
                 if (firstFrame) TracePhase("first frame");
