@@ -37,6 +37,16 @@ const char* const kFiles[TMusicBox::kTrackCount + 1] = {
 // does not stop with a click.
 constexpr int kSwitchFadeFrames = 512;
 
+// A track that cannot play is said on stderr; its slot stays silent.
+void TellMissing(const std::filesystem::path& file) {
+    std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
+}
+
+void TellUnreadable(const std::filesystem::path& file, const std::string& why) {
+    std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", quotedPath(file).c_str(),
+                 escapeBytes(why).c_str());
+}
+
 }  // namespace
 
 const char* TMusicBox::TrackFileName(int track) {
@@ -96,11 +106,11 @@ void TMusicBox::CheckTracks(const std::filesystem::path& folder) {
     for (int n = 1; n <= kTrackCount; ++n) {
         const auto file = folder / kFiles[n];
         std::error_code ec;
-        std::string fault;
-        if (!std::filesystem::exists(file, ec)) {
-            std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
-            fault = "missing";
+        bool bad = !std::filesystem::exists(file, ec);
+        if (bad) {
+            TellMissing(file);
         } else {
+            std::string fault;
             try {
                 const std::vector<std::uint8_t> bytes = ReadTrackFile(file);
                 if (openmpt::probe_file_header(openmpt::probe_file_header_flags_default2, bytes.data(),
@@ -110,11 +120,10 @@ void TMusicBox::CheckTracks(const std::filesystem::path& folder) {
             } catch (const std::exception& e) {
                 fault = e.what();
             }
-            if (!fault.empty())
-                std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n",
-                             quotedPath(file).c_str(), escapeBytes(fault).c_str());
+            bad = !fault.empty();
+            if (bad) TellUnreadable(file, fault);
         }
-        if (fault.empty()) continue;
+        if (!bad) continue;
         std::lock_guard<std::mutex> lock(mutex_);
         info_[n].state = Known::Bad;
     }
@@ -124,14 +133,13 @@ TMusicBox::Track TMusicBox::OpenTrack(const std::filesystem::path& folder, int t
     const auto file = folder / kFiles[track];
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        std::fprintf(stderr, "sagerun: music track %s is missing\n", quotedPath(file).c_str());
+        TellMissing(file);
         return {};
     }
     try {
         return OpenTrackModule(ReadTrackFile(file), PlaysOnce(track), kMasterGainMillibel);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "sagerun: music track %s cannot be read: %s\n", quotedPath(file).c_str(),
-                     escapeBytes(e.what()).c_str());
+        TellUnreadable(file, e.what());
     }
     return {};
 }
@@ -185,7 +193,8 @@ void TMusicBox::TakeTrack(int track, int generation, Track& opened, std::vector<
         // Starts from its beginning, whenever it was asked for.
         if (track == playing_) framesPlayed_ = 0;
     }
-    if (!opened.module && info.state == Known::Bad && track == playing_) playing_ = mtNone;
+    // (`opened` may have been moved into its slot above: the state tells.)
+    if (info.state == Known::Bad && track == playing_) playing_ = mtNone;
     DropUnwanted(unwanted);
 }
 

@@ -25,6 +25,7 @@ void TBackground::SetKind(TBackgroundKind kind) {
 }
 
 void TBackground::SetMineDark(bool dark) {
+    if (dark == mineDark_) return;
     mineDark_ = dark;
     Reload();
 }

@@ -23,7 +23,7 @@ public:
     // Loads the place's picture, then raises OnChange.
     void SetKind(TBackgroundKind kind);
     bool MineDark() const { return mineDark_; }
-    // Reloads the picture; raises no event.
+    // Reloads the picture when the darkness changes; raises no event.
     void SetMineDark(bool dark);
 
     void Draw(int offsetX, int offsetY);

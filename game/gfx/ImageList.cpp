@@ -31,10 +31,10 @@ void ImageList::LoadFromFile(const std::filesystem::path& file) {
 
 namespace {
 
-// Pixels with alpha below 128, or of exactly the key colour, become the key;
-// every other pixel is opaque.
-SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent, SDL_Color keyColour,
-                            const std::string& name, const std::string& label, Uint32& key) {
+// Pixels with alpha below 128, or of exactly the key colour (0xRRGGBB, as
+// the back surface holds it), become the key; every other pixel is opaque.
+SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent, Uint32 key,
+                            const std::string& name, const std::string& label) {
     SDL_Surface* decoded = nullptr;
     try {
         // Every item is a PNG; its chunks are walked before the decoder sees it.
@@ -53,8 +53,6 @@ SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent,
         throw CatalogueError(label + ": no memory for the picture of item '" + escapeBytes(name) +
                              "'");
     }
-    key = SDL_MapRGB(out->format, keyColour.r, keyColour.g, keyColour.b) & 0x00FFFFFF;
-    const Uint32 keyArgb = (Uint32(keyColour.r) << 16) | (Uint32(keyColour.g) << 8) | keyColour.b;
     for (int y = 0; y < argb->h; ++y) {
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                           y * argb->pitch);
@@ -62,7 +60,7 @@ SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent,
         for (int x = 0; x < argb->w; ++x) {
             const Uint32 p = src[x];
             const Uint32 rgb = p & 0x00FFFFFF;
-            if (transparent && ((p >> 24) < 128 || rgb == keyArgb))
+            if (transparent && ((p >> 24) < 128 || rgb == key))
                 dst[x] = key;
             else
                 dst[x] = rgb == key && transparent ? (rgb ^ 0x000001) : rgb;
@@ -78,9 +76,7 @@ SDL_Surface* ConvertPicture(std::span<const std::uint8_t> png, bool transparent,
 
 SDL_Surface* ImageItem::Surface() const {
     std::call_once(decodeOnce_, [this] {
-        Uint32 key = 0;
-        SDL_Surface* surface = ConvertPicture(png_, Transparent, SDL_Color{keyR_, keyG_, keyB_, 255},
-                                              Name, label_, key);
+        SDL_Surface* surface = ConvertPicture(png_, Transparent, Key, Name, label_);
         if (surface->w != Width || surface->h != Height) {
             SDL_FreeSurface(surface);
             throw CatalogueError(label_ + ": picture of item '" + escapeBytes(Name) +
@@ -103,9 +99,6 @@ void ImageList::LoadFromItems(std::vector<ImageItemData> items, const std::strin
         item->SkipWidth = data.skipWidth;
         item->SkipHeight = data.skipHeight;
         item->Transparent = data.transparent;
-        item->keyR_ = data.keyR;
-        item->keyG_ = data.keyG;
-        item->keyB_ = data.keyB;
         item->label_ = label;
         // The structure and the size are known without decoding the pixels.
         try {

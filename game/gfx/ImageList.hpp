@@ -26,7 +26,7 @@ struct ImageItem {
     int PatternWidth = 0, PatternHeight = 0;
     int SkipWidth = 0, SkipHeight = 0;
     bool Transparent = false;
-    Uint32 Key = 0;  // the transparent colour in surface format
+    Uint32 Key = 0;  // the transparent colour in surface format (0xRRGGBB)
 
     ImageItem() = default;
     ~ImageItem();
@@ -50,7 +50,6 @@ struct ImageItem {
 private:
     friend class ImageList;
     std::string label_;                // the catalogue, for messages
-    std::uint8_t keyR_ = 255, keyG_ = 0, keyB_ = 255;
     mutable std::vector<std::uint8_t> png_;  // dropped once decoded
     mutable std::once_flag decodeOnce_;
     mutable SDL_Surface* picture_ = nullptr;

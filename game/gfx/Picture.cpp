@@ -43,19 +43,15 @@ void Picture::LoadFromFile(const std::filesystem::path& file) {
 }
 
 std::string Picture::LoadOrBlank(const std::filesystem::path& file, int width, int height) {
-    try {
-        LoadFromFile(file);
-        told_.erase(file);
-        return {};
-    } catch (const std::exception& e) {
-        Clear();
+    std::string told = LoadOrNothing(file);
+    if (!surface_) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
         if (surface_) {
             SDL_FillRect(surface_, nullptr, 0);
             SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
         }
-        return told_.insert(file).second ? e.what() : std::string();
     }
+    return told;
 }
 
 std::string Picture::LoadOrNothing(const std::filesystem::path& file) {

@@ -25,10 +25,10 @@ public:
     // width x height in the holder, so the scene is drawn without it. Returns
     // the error's text the first time this file fails in this holder, and an
     // empty text otherwise.
+    std::string LoadOrBlank(const std::filesystem::path& file, int width, int height);
     // Like LoadOrBlank for a picture drawn over others (a panel): what cannot
     // be loaded is not drawn at all.
     std::string LoadOrNothing(const std::filesystem::path& file);
-    std::string LoadOrBlank(const std::filesystem::path& file, int width, int height);
     void Clear();
 
     SDL_Surface* Surface() const { return surface_; }

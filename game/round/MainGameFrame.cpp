@@ -152,7 +152,7 @@ void TRound::MouseMove(int x, int y) {
 // the mode's items, the links, and the right button puts an item back.
 void TRound::MouseDown(int button, int x, int y) {
     const std::vector<TGameLink*> links = Links();
-    Rules().PlayerPressed(*this);
+    for (const auto& pressed : OnPlayerPressed) pressed();
     Rules().KeyboardMouseDown(*this, x, y);
     if (!ItemAiming()) GuessNowButton.PressAt(x, y, button);
     Dynamite.ClickAt(x, y, button);
@@ -181,7 +181,7 @@ void TRound::KeyDown(SDL_Keycode key) {
 // Typed characters arrive folded to plain letters; anything that is not a
 // letter never picks. Esc puts an item in hand back.
 void TRound::KeyPress(char c) {
-    Rules().PlayerPressed(*this);
+    for (const auto& pressed : OnPlayerPressed) pressed();
     Rules().TypedKey(*this, c);
     if (c == 27) PutItemBack();
 }

@@ -109,6 +109,9 @@ class TRound {
     // The duel placement of the hero (versus computer).
     void PlaceDuelists(TBackgroundKind kind);
     std::vector<std::function<void(TBackgroundKind)>> OnPlaceChanged;
+    // Any click or key of the player on the round's scene, before it goes
+    // anywhere else.
+    std::vector<std::function<void()>> OnPlayerPressed;
 
     // ---- the round
     // The topic caption's text runs from its left to the right end of the

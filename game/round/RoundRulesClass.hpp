@@ -137,8 +137,6 @@ class TRoundRules : public TRoundPainter {
     virtual void GuessNowSolved(TRound& round) {}
 
     // ---- input on the round's scene
-    // Any click or key of the player, before it goes anywhere else.
-    virtual void PlayerPressed(TRound& round) {}
     virtual void KeyboardMouseDown(TRound& round, int x, int y);
     virtual void TypedKey(TRound& round, char c);
     // F12 works the Guess Now button.

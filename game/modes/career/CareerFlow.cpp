@@ -270,7 +270,6 @@ void TCareerArea::SetupCareerLevel(int level) {
     form_.GameMode = gmCareer;
     CurrentSubMode = LevelData.SubMode;
     PrepareRoundForMode(round);
-    if (round.Background.MineDark()) round.Background.SetMineDark(false);
     if (CareerTopic) round.RoundTopic = *CareerTopic;
     round.WordList->SetWordLengthType(LevelData.WordLengthType);
     round.PerfectCount = 0;

@@ -4,8 +4,7 @@
 // the Last Bullet. All three share the career's keys (F12 works the guess
 // button, no key while an item aims), its quit confirmation and its music.
 // The career's own pieces of the round (stage results, rewards) draw
-// through `Level`; every click or key of the player goes to `Pressed` first
-// (it may send the level's narrator away).
+// through `Level`.
 
 #include <functional>
 
@@ -19,7 +18,6 @@ namespace sagerun {
 class TCareerNormalRules : public TBulletRoundRules {
    public:
     TRoundPainter* Level = nullptr;
-    std::function<void()> Pressed;
     // The level teaches the Guess Now button: until the player has pushed
     // it once (the career's HintGuessNowButtonPushed), each round opens with
     // the keyboard held back, at most 20 bottles and the arrow pointing at
@@ -29,9 +27,6 @@ class TCareerNormalRules : public TBulletRoundRules {
     TCareerParams* Career = nullptr;
 
     int RoundMusic(const TRound& round) const override;
-    void PlayerPressed(TRound&) override {
-        if (Pressed) Pressed();
-    }
     bool OwnPhrase(const TRound& round, std::string& up, std::string& low,
                    std::string& caption) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
@@ -54,14 +49,10 @@ class TCareerNormalRules : public TBulletRoundRules {
 class TCareerDuelRules : public TDuelRoundRules {
    public:
     TRoundPainter* Level = nullptr;
-    std::function<void()> Pressed;
 
     void ArrangeControls(TRound& round) override;
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
-    void PlayerPressed(TRound&) override {
-        if (Pressed) Pressed();
-    }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     bool GuestsWatch() const override { return false; }
@@ -71,7 +62,6 @@ class TCareerDuelRules : public TDuelRoundRules {
 class TCareerLastBulletRules : public TLastBulletRules {
    public:
     TRoundPainter* Level = nullptr;
-    std::function<void()> Pressed;
     // The stage is won (the YouWin caption has gone) or lost (the YouLose
     // or TimeUp caption has gone).
     std::function<void()> StageWon, StageLost;
@@ -81,9 +71,6 @@ class TCareerLastBulletRules : public TLastBulletRules {
 
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
-    void PlayerPressed(TRound&) override {
-        if (Pressed) Pressed();
-    }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     void RoundLive(TRound& round) override;

@@ -49,10 +49,9 @@ void TCareerArea::PlugNarration() {
         NarrationOver();
     };
     // A click or a key of the player sends the level's narrator away.
-    auto pressed = [this, &story] {
+    form_.Round->OnPlayerPressed.push_back([this, &story] {
         if (InPlay() && !NarrationGuard.Running()) story.DismissLevelNarration();
-    };
-    NormalRules.Pressed = DuelRules.Pressed = LastBulletRules.Pressed = pressed;
+    });
 }
 
 // The narrator comes in: the fuse waits, and a beginning page that hands

@@ -31,7 +31,7 @@ void PrepareRoundForMode(TRound& round) {
     // Nothing of the last game's end carries over: its spent bullets, the
     // dark mine of a Last Bullet showtime.
     round.LaunchingBullet.ClearBullets();
-    if (round.Background.MineDark()) round.Background.SetMineDark(false);
+    round.Background.SetMineDark(false);
 }
 
 }  // namespace sagerun

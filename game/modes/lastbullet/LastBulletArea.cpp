@@ -84,7 +84,7 @@ void TLastBulletArea::PrepareLastBulletMode() {
     // The bandit, the board and the levels; a bomb still in the air from a
     // game that was left is gone with them.
     Showdown.Prepare(Rules, kStars, kLevels);
-    if (round.Background.MineDark()) round.Background.SetMineDark(false);
+    round.Background.SetMineDark(false);
     round.SetPlace(TBackgroundKind::bgMine);
 }
 

@@ -86,7 +86,7 @@ void TVersusArea::SetUpMatch() {
     round.ArrangingBottles->ResetArranging();
     round.Paused = false;
     round.LaunchingBullet.ClearBullets();
-    if (round.Background.MineDark()) round.Background.SetMineDark(false);
+    round.Background.SetMineDark(false);
     TossCoin.Visible = false;
     duel.TurnInfo.Visible = true;
     duel.TurnInfo.SetActiveTurn(TActiveTurn::atLeft);
