@@ -113,6 +113,8 @@ void TPlayerScreens::SelectPlayer() {
     const std::string name = NameList.SelectedName();
     if (name != ActivePlayerName) {
         ActivePlayerName = name;
+        // Nothing of the last player's game goes on for the new one.
+        form_.Round->LeaveRound();
         for (const auto& listener : OnPlayerChanged) listener(name);
     }
     form_.GameScene.SetValue(gsMenu);

@@ -45,10 +45,12 @@
 #include "round/GuessNowArrowClass.hpp"
 #include "round/GroundedPiecesClass.hpp"
 #include "round/KeyboardClass.hpp"
+#include "round/LevelPlan.hpp"
 #include "round/LaunchingBulletClass.hpp"
 #include "round/MultiDroppingBottlesClass.hpp"
 #include "round/RoundRulesClass.hpp"
 #include "round/RowdyClass.hpp"
+#include "round/RoundTopic.hpp"
 #include "round/ScreenCommentClass.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "widgets/GameLinkClass.hpp"
@@ -84,14 +86,6 @@ enum class TRoundState : std::uint8_t { rsNoRound, rsIntro, rsLive, rsEnded };
 // What latched the end of the round.
 enum class TRoundEnd : std::uint8_t { reNone, reWon, reOutOfBullets, reTimeUp };
 
-// The topic a round takes its phrases from, as the topic browser or a mode
-// setup chose it.
-struct TRoundTopic {
-    TTopicTypes Type = TTopicTypes::tpDefault;
-    std::string Name;                // shown upper-cased as the caption
-    std::filesystem::path FileName;  // the topic file (not for tpRandomList)
-};
-
 class TRound {
    public:
     TRound(TStage& stage, RandomSource& random, const GameFolders& folders, TRoundHost& host);
@@ -112,6 +106,25 @@ class TRound {
     // Any click or key of the player on the round's scene, before it goes
     // anywhere else.
     std::vector<std::function<void()>> OnPlayerPressed;
+
+    // ---- the level: the one way into a game or a level, the one way out
+    // A new game or a new level: whatever an earlier game left running or
+    // lying about is gone (the round is left first), then the plan's facts
+    // and its place are set. The mode then sets up its own objects and calls
+    // StartRound (directly, or when its opening words are over).
+    void StartLevel(const TLevelPlan& plan);
+    // The next level of the same game: bullets, fuse, Guess Now, word
+    // lengths, turn and MENU link from the plan; the place and the shelf
+    // stay as they are.
+    void SetLevel(const TLevelPlan& plan);
+    // The round is left for good (a quit, a game over, a new game, another
+    // player): no round is in play, nothing can be picked, an item in hand
+    // goes back and the pointer shows, the dynamite and the letters on their
+    // way are gone, the shelf is empty, the fuse stands still; then the
+    // OnRoundLeft listeners stop whatever their mode keeps running for it.
+    // Safe to call at any time, any number of times.
+    void LeaveRound();
+    std::vector<std::function<void()>> OnRoundLeft;
 
     // ---- the round
     // The topic caption's text runs from its left to the right end of the
@@ -250,6 +263,8 @@ class TRound {
     void MainGameMouseDown(int button, int x, int y);
     void DrawLayer(TRoundLayer layer, int qx, int qy);
     void DrawImage(const char* name, int x, int y);
+    // Nothing of an earlier game left on the stage (StartLevel).
+    void ClearStage();
 
     TRoundState roundState_ = TRoundState::rsNoRound;
     TRoundEnd endedBy_ = TRoundEnd::reNone;

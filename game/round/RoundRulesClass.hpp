@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GeneralDataClass.hpp"
+#include "round/LevelPlan.hpp"
 #include "round/ScreenCommentClass.hpp"
 
 namespace sagerun {
@@ -62,9 +63,9 @@ class TRoundRules : public TRoundPainter {
     virtual std::vector<TGameLink*> Links() { return {}; }
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 
-    // ---- the level's controls: which of bullets, fuse and Guess Now show
-    // (the mode's level setup calls it before the first round).
-    virtual void ArrangeControls(TRound& round) = 0;
+    // ---- the level: the controls the mode never shows (bullets, fuse,
+    // Guess Now), whatever a level plan asks for.
+    virtual void LevelControls(TLevelPlan& plan) const {}
 
     // ---- a round
     // A phrase of 4 to 7 letters earns extra bullets.
@@ -79,8 +80,9 @@ class TRoundRules : public TRoundPainter {
     virtual TScreenComment::TCommentKind IntroComment() const { return TScreenComment::ckGoRowdy; }
     // The place was set: whatever the mode moves with it.
     virtual void PlaceChanged(TRound& round) {}
-    // Whether the saloon guests watch the rounds of the mode.
-    virtual bool GuestsWatch() const { return true; }
+    // Whether the saloon guests watch the rounds of the mode (only where
+    // bullets are spent on the phrase).
+    virtual bool GuestsWatch() const { return false; }
     // The bartender has set out the bottles: open the inputs of the mode.
     virtual void RoundLive(TRound& round) = 0;
     // A letter was picked (the round is live): by default the hero shoots it.

@@ -34,19 +34,26 @@ bool TBackgroundSlide::CurrentLocked() const {
     return pos_ != 0 && kRank[pos_] > RankOf(LastUnlockedKind);
 }
 
+constexpr int kMinePos = int(TBackgroundKind::bgMine) + 1;
+
 void TBackgroundSlide::StepForward() {
     pos_ = kOrder[(OrderIndex(pos_) + 1) % 7];
+    if (WithoutMine && pos_ == kMinePos) StepForward();
 }
 
 void TBackgroundSlide::StepBack() {
     pos_ = kOrder[(OrderIndex(pos_) + 6) % 7];
+    if (WithoutMine && pos_ == kMinePos) StepBack();
 }
 
 TBackgroundKind TBackgroundSlide::SelectedKind(RandomSource& random) const {
     if (pos_ != 0) return TBackgroundKind(pos_ - 1);
     // A uniform choice among the open places, in the opening order.
-    const int drawn = random.RandInt(RankOf(LastUnlockedKind));
-    return TBackgroundKind(kOrder[drawn + 1] - 1);
+    int open[7] = {};
+    int count = 0;
+    for (int i = 1; i <= RankOf(LastUnlockedKind); ++i)
+        if (!WithoutMine || kOrder[i] != kMinePos) open[count++] = kOrder[i];
+    return TBackgroundKind(open[random.RandInt(count)] - 1);
 }
 
 void TBackgroundSlide::Draw() {

@@ -25,6 +25,9 @@ class TBackgroundSlide : public TStageObject, public TScreenObject {
     bool Visible = true;
     // The last place open to the player, in the order the places open.
     TBackgroundKind LastUnlockedKind = TBackgroundKind::bgIndianPlace;
+    // The mine is not offered (a match between two gunslingers has no room
+    // for them there): the arrows pass it by and "any place" never draws it.
+    bool WithoutMine = false;
 
     void Draw() override;
     void StepForward();

@@ -25,9 +25,11 @@ void TLocationChooser::SetVisible(bool visible) {
     LocationUpLink.SetVisible(visible);
 }
 
-void TLocationChooser::PrepareForUse(bool visible) {
+void TLocationChooser::PrepareForUse(bool visible, bool withMine) {
     Slide.LastUnlockedKind = TBackgroundKind::bgLostTown;
-    if (Slide.CurrentLocked()) Slide.ResetToRandom();
+    Slide.WithoutMine = !withMine;
+    if (Slide.CurrentLocked() || (!withMine && Slide.SlidePos() == int(TBackgroundKind::bgMine) + 1))
+        Slide.ResetToRandom();
     SetVisible(visible);
 }
 

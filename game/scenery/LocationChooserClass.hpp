@@ -17,10 +17,10 @@ class TLocationChooser : public TGameArea {
     explicit TLocationChooser(TFormMain& form);
     void DescribeScreens(TScreenTable&) override {}
 
-    // Before a selection shows the chooser: every place open, a position
-    // that is still locked goes back to "any place"; the slide and its
-    // arrows show or hide.
-    void PrepareForUse(bool visible);
+    // Before a selection shows the chooser: every place open (the mine only
+    // `withMine`), a position that is locked or not offered goes back to
+    // "any place"; the slide and its arrows show or hide.
+    void PrepareForUse(bool visible, bool withMine = true);
     void SetVisible(bool visible);
 
     // The place the player chose (a random open place, drawn anew at each

@@ -22,6 +22,7 @@ TPauseScreens::TPauseScreens(TFormMain& form) : form_(form) {
     // Leaving the round saves nothing; the menu's music plays even when the
     // pause had stopped the music.
     QuitOKLink.OnClick = [&form](TGameLink&) {
+        form.Round->LeaveRound();
         form.Host.Music->ResumeMusic();
         form.GameScene.SetValue(gsMenu);
     };

@@ -107,9 +107,14 @@ void TTopicBrowser::Enter(TPlacement placement) {
 
 void TTopicBrowser::NewPlayer() {
     showCategoryHint_ = true;
-    Category.SetCategoryIdx(1);
-    showCategoryHint_ = true;  // the change itself clears it
-    if (List.CategoryIdx() != 1) List.SetCategoryIdx(1);
+    ShowCategory(1);
+}
+
+void TTopicBrowser::ShowCategory(int category) {
+    const bool hint = showCategoryHint_;
+    Category.SetCategoryIdx(category);
+    showCategoryHint_ = hint;  // the change itself clears it
+    if (List.CategoryIdx() != category) List.SetCategoryIdx(category);
     ApplyCategoryRules();
 }
 

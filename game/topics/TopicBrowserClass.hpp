@@ -45,6 +45,8 @@ class TTopicBrowser {
     void ApplyCategoryRules();
     // A new player: category 1 again, with the hint balloon.
     void NewPlayer();
+    // The chooser and the list on a category (the hint balloon as it was).
+    void ShowCategory(int category);
 
     // The topic chosen now: nothing when the category has none.
     std::optional<TRoundTopic> ChosenTopic() const;

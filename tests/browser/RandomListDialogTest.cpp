@@ -101,9 +101,11 @@ TEST(RandomListDialog, BuildAListPlayItAndFindItAfterARestart) {
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->Type, TTopicTypes::tpRandomList);
         TRound& round = game.Round();
-        round.RoundTopic = *chosen;
         game.Form().GameMode = gmSinglePlayer;
-        game.Form().Rules().ArrangeControls(round);
+        TLevelPlan plan;
+        plan.Topic = *chosen;
+        plan.FuseTime = 300000;
+        round.StartLevel(plan);
         game.Form().GameScene.SetValue(gsMainGame);
         const std::set<std::string> three{"70'S SONGS", "80'S SONGS", "90'S AND 00'S SONGS"};
         for (int i = 0; i < 6; ++i) {
@@ -218,9 +220,11 @@ TEST(RandomListDialog, ATopicThatIsGoneIsSkippedAndToldOnce) {
     game.KeyDown(SDLK_ESCAPE);
 
     TRound& round = game.Round();
-    round.RoundTopic = *Topics(game).ChosenTopic();
     game.Form().GameMode = gmSinglePlayer;
-    game.Form().Rules().ArrangeControls(round);
+    TLevelPlan plan;
+    plan.Topic = *Topics(game).ChosenTopic();
+    plan.FuseTime = 300000;
+    round.StartLevel(plan);
     game.Form().GameScene.SetValue(gsMainGame);
     for (int i = 0; i < 10; ++i) {
         round.StartRound();

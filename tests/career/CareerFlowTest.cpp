@@ -8,6 +8,7 @@
 
 #include "CareerTestKit.hpp"
 #include "modes/common/DuelArea.hpp"
+#include "round/PlaceLayout.hpp"
 
 using namespace sagerun;
 using namespace sagerun::careertest;
@@ -225,6 +226,12 @@ TEST(Career, EachKindOfLevelStartsFromTheMapWithItsRules) {
                 EXPECT_EQ(&game.Form().Rules(), &career.DuelRules);
                 EXPECT_EQ(duel.Challenger.BanditType(), TCareerLevelData::DuelOpponent(c.place));
                 EXPECT_EQ(duel.VersusBar.MaxDots, career.LevelData.ChallengerDotsNum);
+                // The duellists stand where the place puts a duel.
+                const TPlaceLayout& layout = PlaceLayout(c.place);
+                EXPECT_EQ(game.Round().Rowdy->Left, layout.DuelHeroLeft);
+                EXPECT_EQ(game.Round().Rowdy->Top, layout.DuelHeroTop);
+                EXPECT_EQ(duel.Challenger.Left, layout.ChallengerLeft);
+                EXPECT_EQ(duel.Challenger.Top, layout.ChallengerTop);
                 // The player wins the duel: the reward, then the map.
                 WinRounds(game);
                 ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
@@ -318,4 +325,40 @@ TEST(Career, ANewCareerReplacesTheSaveOnlyAfterConfirming) {
     EXPECT_EQ(career.StoryPage, 1);
     EXPECT_FALSE(fs::exists(SaveFile(game)));
     EXPECT_EQ(career.Params.CurrentLevel, 1);
+}
+
+// The barrel shot at the end of the last-bullet stage: the stage is won
+// with applause and the victory music, and the panel menu can no longer
+// throw it away while the reward counts.
+TEST(Career, TheLastBulletStageWonIsCheeredAndCannotBeQuit) {
+    GameHarness game(SavedAt(15));
+    TCareerArea& career = Career(game);
+    ContinueCareer(game);
+    ClickLink(game, career.MapStartLink);
+    ASSERT_TRUE(game.RunUntilScene(gsMainGame, 1500)) << SceneName(game.Scene());
+    ASSERT_TRUE(game.RunUntilLive(900));
+    ASSERT_TRUE(game.Round().PanelMenuLink.Enabled);
+    game.Sounds().Forget();
+    game.Music().PauseMusic();  // the Showtime stops the music
+    career.LastBulletRules.BarrelHit(game.Round());
+    EXPECT_FALSE(game.Round().PanelMenuLink.Enabled);
+    EXPECT_EQ(game.Round().ScreenComment->Kind(), TScreenComment::ckYouWin);
+    EXPECT_EQ(game.Sounds().CountPlayed(snd::Applause), 1);
+    EXPECT_EQ(game.Music().CurrentTrack(), int(TrackOfKind(mkScoring)));
+    EXPECT_FALSE(game.Music().Paused());
+}
+
+// The career looks for its topic from the first category, whatever another
+// mode left the browser on; "WELCOME BACK" has Esc back to the menu.
+TEST(Career, TheCareerStartsFromTheFirstCategoryAndEscLeavesTheQuestion) {
+    GameHarness game(SavedAt(3));
+    ASSERT_TRUE(game.RunUntilScene(gsMenu));
+    TTopicBrowser& browser = game.Form().Area<TTopicScreens>().Browser;
+    browser.ShowCategory(4);
+    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+    ASSERT_EQ(game.Scene(), gsContinueCareerConfirm);
+    EXPECT_EQ(browser.Category.CategoryIdx(), 1);
+    EXPECT_EQ(browser.List.CategoryIdx(), 1);
+    game.KeyDown(SDLK_ESCAPE);
+    EXPECT_EQ(game.Scene(), gsMenu) << SceneName(game.Scene());
 }

@@ -290,8 +290,10 @@ TEST(CareerNarration, TheGuessNowLessonGivesTheKeyboardBackAfterTheGuess) {
         EXPECT_LE(round.Bottles->StandingCount(), 20);
         EXPECT_FALSE(round.Keyboard.Enabled);
         EXPECT_TRUE(round.GuessNowArrow.Visible);
-        game.Type("s");
-        EXPECT_EQ(round.Keyboard.KeyState('S'), TKeyboard::ksFree) << "no letter yet";
+        // A letter that still stands (the dropped bottles' letters are used).
+        const char standing = round.Bottles->StandingLetters().at(0);
+        game.Type(std::string(1, char(standing - 'A' + 'a')));
+        EXPECT_EQ(round.Keyboard.KeyState(standing), TKeyboard::ksFree) << "no letter yet";
         const int bullets = round.Bullet.BulletsLeft;
         game.KeyDown(SDLK_F12);
         ASSERT_EQ(game.Scene(), gsGuessNow) << SceneName(game.Scene());

@@ -181,24 +181,23 @@ void GameHarness::StartRound(const RoundSetup& setup, bool skipIntro) {
     TRound& r = *f.Round;
     f.GameMode = setup.Mode;
     f.Area<TCareerArea>().CurrentSubMode = setup.SubMode;
-    r.ActiveTurn = setup.Turn;
-    r.Bullet.StandardMaxCount = setup.Bullets;
-    r.Bullet.MaxCount = setup.Bullets;
-    f.Rules().ArrangeControls(r);
-    r.DynamiteTimer.Time = setup.FuseTime;
-    r.DynamiteTimer.ResetFuse();
-    r.DynamiteTimer.Paused = true;
-    r.SetPlace(setup.Place);
-    r.ScreenComment->ClearComment();
-    r.RoundTopic.Type = TTopicTypes::tpDefault;
-    r.RoundTopic.Name = fs::path(setup.Topic).stem().string();
-    r.RoundTopic.FileName = f.Folders.defTopics / setup.Topic;
+    TLevelPlan plan;
+    plan.Topic.Type = TTopicTypes::tpDefault;
+    plan.Topic.Name = fs::path(setup.Topic).stem().string();
+    plan.Topic.FileName = f.Folders.defTopics / setup.Topic;
     if (!setup.PhraseUp.empty() || !setup.PhraseLow.empty()) {
         const std::pair<std::string, std::string> rows[] = {{setup.PhraseUp, setup.PhraseLow}};
-        r.RoundTopic.Name = "One Phrase";
-        r.RoundTopic.FileName = writeTopicFile(f.Folders.defTopics / "One Phrase.lsd",
-                                               entriesFromRows(rows));
+        plan.Topic.Name = "One Phrase";
+        plan.Topic.FileName = writeTopicFile(f.Folders.defTopics / "One Phrase.lsd",
+                                             entriesFromRows(rows));
     }
+    plan.Place = setup.Place;
+    plan.Bullets = setup.Bullets;
+    plan.FuseTime = setup.FuseTime;
+    // The mode's rules hide what it never shows.
+    plan.GuessNowShown = true;
+    plan.FirstTurn = setup.Turn;
+    r.StartLevel(plan);
     r.WordList->LoadTopic(r.RoundTopic.FileName);
     f.GameScene.SetValue(gsMainGame);
     r.StartRound();

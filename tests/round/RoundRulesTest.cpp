@@ -136,9 +136,13 @@ class RoundRules : public testing::TestWithParam<ModeCase> {
         stage.SFXPlayer = &sounds;
         stage.Cursor = &cursor;
         round = std::make_unique<TRound>(stage, random, folders, host);
-        round->Bullet.StandardMaxCount = round->Bullet.MaxCount = GetParam().bullets;
-        rules->ArrangeControls(*round);
-        round->SetPlace(TBackgroundKind::bgVillage);
+        TLevelPlan plan;
+        plan.Topic.FileName = topic;
+        plan.Place = TBackgroundKind::bgVillage;
+        plan.Bullets = GetParam().bullets;
+        plan.FuseTime = 300000;
+        plan.GuessNowShown = true;
+        round->StartLevel(plan);
         round->WordList->LoadTopic(topic);
         host.scene.SetValue(gsMainGame);
         // The barrel bandit is not there; the challenger is, but its seams

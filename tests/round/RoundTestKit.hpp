@@ -36,6 +36,8 @@ public:
     std::vector<std::string> Played;
     void PlaySound(const std::string& name) override { Played.push_back(name); }
     void PlayLooped(const std::string& name) override { Played.push_back(name); }
+    // Nothing plays, so nothing is stopped.
+    void StopSound(const std::string&) override {}
 };
 
 }  // namespace sagerun::roundtest

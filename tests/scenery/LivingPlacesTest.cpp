@@ -166,7 +166,7 @@ TEST_F(LivingPlaces, GuestsGaspAtABlast) {
 
 // Nobody outdoors in the lost town and the mine; a left and a right guest in
 // the saloons; one or two in the village and the Indian camp; nobody at the
-// career's duels.
+// duels, the matches and the Last Bullet.
 TEST_F(LivingPlaces, GuestsAreChosenWheneverTheModeSetsItsPlace) {
     int counts[3] = {};
     for (int n = 0; n < 40; ++n) {
@@ -200,10 +200,13 @@ TEST_F(LivingPlaces, GuestsAreChosenWheneverTheModeSetsItsPlace) {
     duel.SubMode = TSubMode::smChallenger;
     game.StartRound(duel, false);
     EXPECT_TRUE(VisibleGuests().empty());
-    RoundSetup versus = OnePhrase("GOLD");
-    versus.Mode = gmVersusHuman;
-    game.StartRound(versus, false);
-    EXPECT_EQ(VisibleGuests().size(), 2u);
+    // Nobody watches a match between two players or the Last Bullet either.
+    for (const std::uint8_t mode : {gmVersusHuman, gmVersusComputer, gmLastBullet}) {
+        RoundSetup other = OnePhrase("GOLD");
+        other.Mode = mode;
+        game.StartRound(other, false);
+        EXPECT_TRUE(VisibleGuests().empty()) << int(mode);
+    }
 }
 
 // ---- damaged move paths ------------------------------------------------------

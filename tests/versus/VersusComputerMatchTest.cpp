@@ -315,3 +315,60 @@ TEST_F(DuelRound, ClosingOnTheWinningSceneKeepsTheMatchesWon) {
                    "PAT";
     EXPECT_EQ(entries, 1);
 }
+
+// The player's letter lands after the turn went to the challenger and
+// uncovers the very letter he is thinking of: he thinks again instead of
+// shooting at nothing and waiting out his time. A shot of his at a letter
+// already uncovered is taken back the same way.
+TEST_F(DuelRound, AChoiceUncoveredMeanwhileIsChosenAgain) {
+    Duel(game).TurnInfo.SetActiveTurn(TActiveTurn::atLeft);
+    const std::string phrase = game.PhraseLetters();
+    ASSERT_GE(phrase.size(), 3u);
+    for (int i = 0; i < 200 && !Bandit().ChoseRight(); ++i)
+        Bandit().StartThinking(Round().Bottles->StandingLetters(), Round().Keyboard.FreeKeys(), 0);
+    ASSERT_TRUE(Bandit().ChoseRight());
+    const char chosen = Bandit().ChosenLetter();
+    Round().LetterShotLands(chosen, TActiveTurn::atRight);
+    ASSERT_EQ(Round().RoundState(), TRoundState::rsLive);
+    EXPECT_EQ(Round().ActiveTurn, TActiveTurn::atLeft);
+    EXPECT_TRUE(Bandit().Thinking());
+    EXPECT_FALSE(Bandit().ChoseRight() && Bandit().ChosenLetter() == chosen)
+        << "still aiming at " << chosen;
+    // His shot at the uncovered letter: no hit, no miss, a new choice.
+    const int rounds = Round().RoundsEnded;
+    Bandit().StopThinking();
+    Bandit().OnGuess(Bandit(), chosen);
+    EXPECT_TRUE(Bandit().Thinking());
+    EXPECT_EQ(Round().ActiveTurn, TActiveTurn::atLeft);
+    EXPECT_EQ(Round().RoundsEnded, rounds);
+}
+
+// Matches won are written for the player who won them, whoever is chosen
+// when the count is written: after another player is chosen, or at "End
+// game" played on under another name.
+TEST_F(DuelRound, MatchesWonAreWrittenForThePlayerWhoWonThem) {
+    for (const bool changeOfPlayer : {true, false}) {
+        SCOPED_TRACE(changeOfPlayer ? "another player chosen" : "end game");
+        GameHarness other;
+        EnterSelection(other);
+        ChooseTopic(other);
+        ClickLink(other, Versus(other).StartVersusLink);
+        ASSERT_TRUE(other.RunUntilLive());
+        other.Form().SelectedPlayerName = "PAT";
+        Versus(other).ComputerTally.RowdyWinsCount = 2;
+        for (int i = 0; i < 4; ++i) Duel(other).VersusBar.AddRightWin();
+        for (char c : other.PhraseLetters()) other.Round().LetterShotLands(c, TActiveTurn::atRight);
+        ASSERT_TRUE(StepUntil(other, [&] { return other.Scene() == gsVsCompWinning; }, 200));
+        other.Form().SelectedPlayerName = "KIM";
+        if (changeOfPlayer) {
+            for (const auto& listener : other.Form().Area<TPlayerScreens>().OnPlayerChanged)
+                listener("KIM");
+        } else {
+            ASSERT_TRUE(StepUntil(other, [&] { return Versus(other).VSEndGameLink.Visible(); }, 100));
+            ClickLink(other, Versus(other).VSEndGameLink);
+        }
+        const THighScores written = TablesOnDisk(other);
+        EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
+        EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
+    }
+}

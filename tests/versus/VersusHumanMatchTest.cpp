@@ -218,3 +218,20 @@ TEST_F(VersusHumanMatch, PlayerOnesMatchShowsHisGunslingerWinning) {
     EXPECT_EQ(Versus(game).HumanTally.P1WinsCount, 1);
     EXPECT_EQ(Versus(game).HumanTally.P1CharType, TVersusCharTypes::chBoss);
 }
+
+// A match after another one: while the coin flies no caption names anybody,
+// no key of the last match is used and nobody watches from the saloon.
+TEST_F(VersusHumanMatch, TheSecondMatchStartsWithoutTheFirstOnesLeftovers) {
+    StartAndTossTheCoin();
+    Pick(Round().ActiveTurn, game.PhraseLetters()[0]);
+    game.Step(30);
+    game.Form().GameScene.SetValue(gsMenu);
+    Versus(game).EnterSelection();
+    ClickLink(game, Versus(game).VsHumanStillLink);
+    ChooseTopic(game);
+    ClickLink(game, Versus(game).StartVersusLink);
+    ASSERT_EQ(game.Scene(), gsMainGame);
+    EXPECT_EQ(Round().ScreenComment->Kind(), TScreenComment::ckNone);
+    EXPECT_EQ(Round().Keyboard.FreeKeys().size(), 26u);
+    for (const TGuest& guest : game.Form().Area<TSceneryArea>().Guests) EXPECT_FALSE(guest.Visible);
+}

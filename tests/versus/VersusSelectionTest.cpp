@@ -123,3 +123,32 @@ TEST(VersusSelection, EachChallengerFightsAtHome) {
     }
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
+
+// The mine has no room for two gunslingers: a match between two players
+// never offers it, the single player still does.
+TEST(VersusSelection, TwoPlayersAreNotOfferedTheMine) {
+    GameHarness game;
+    EnterSelection(game);
+    ClickLink(game, Versus(game).VsHumanStillLink);
+    TLocationChooser& places = game.Form().Area<TLocationChooser>();
+    const int mine = int(TBackgroundKind::bgMine) + 1;
+    for (int step = 0; step < 14; ++step) {
+        ClickLink(game, places.LocationUpLink);
+        EXPECT_NE(places.Slide.SlidePos(), mine);
+    }
+    for (int step = 0; step < 14; ++step) {
+        ClickLink(game, places.LocationDownLink);
+        EXPECT_NE(places.Slide.SlidePos(), mine);
+    }
+    places.Slide.ResetToRandom();
+    for (int draw = 0; draw < 200; ++draw)
+        EXPECT_NE(Versus(game).HumanMatchPlace(), TBackgroundKind::bgMine);
+    game.Form().GameScene.SetValue(gsMenu);
+    game.Form().Area<TSingleArea>().StartSinglePlayer();
+    bool mineOffered = false;
+    for (int step = 0; step < 7; ++step) {
+        ClickLink(game, places.LocationUpLink);
+        mineOffered = mineOffered || places.Slide.SlidePos() == mine;
+    }
+    EXPECT_TRUE(mineOffered);
+}

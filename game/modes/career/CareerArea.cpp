@@ -336,6 +336,10 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     continueCareer.Panel = [] { return std::string("ContinueConfirm.dat"); };
     continueCareer.PanelAt = SDL_Point{239, 65};
     continueCareer.Objects = {&ContinueCareerLink, &StartNewCareerLink};
+    // Neither: Esc goes back to the menu, as on every other screen.
+    continueCareer.KeyPress = [this](char c) {
+        if (c == 27) form_.GameScene.SetValue(gsMenu);
+    };
 
     TScreen& newCareer = screens.Describe(gsNewCareerConfirm);
     newCareer.Beneath = [] { return gsContinueCareerConfirm; };

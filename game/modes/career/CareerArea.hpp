@@ -58,6 +58,8 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     // Every object in its career state (no items, the trail at its start).
     void PrepareCareerMode();
     void SetupCareerLevel(int level);
+    // The plan of the level loaded in LevelData.
+    TLevelPlan LevelPlan() const;
     void StartCareerLevel();
     // A won level: the next one, the money banked, the calendar on.
     void AdvanceLevel();

@@ -11,7 +11,6 @@
 #include "modes/common/DuelArea.hpp"
 #include "modes/common/DuelistFigures.hpp"
 #include "modes/common/GameOverScreenClass.hpp"
-#include "modes/common/RoundPreparation.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
 #include "records/HallOfFameScreenClass.hpp"
 #include "records/PlayerScreensClass.hpp"
@@ -48,6 +47,8 @@ void TCareerArea::StartCareer() {
     form_.GameMode = gmCareer;
     ClickHereLink.SetVisible(true);
     MapTopicCaption.SetText("(NOT SELECTED YET)");
+    // The career's topic is looked for from the first category.
+    form_.Area<TTopicScreens>().Browser.ShowCategory(1);
     Save.SavePath = form_.Folders.save;
     Save.UserContinues = false;
     // A save that cannot be read is set aside and told once here; the
@@ -219,12 +220,11 @@ void TCareerArea::LoadCareer() {
 
 // ---- the levels --------------------------------------------------------------------
 
+// The career's own pieces at the start of a career: no items, no money, the
+// trail at its start. The round is prepared by each level.
 void TCareerArea::PrepareCareerMode() {
-    TRound& round = *form_.Round;
     form_.GameMode = gmCareer;
-    PrepareRoundForMode(round);
-    round.Bullet.Visible = true;
-    round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 6;
+    form_.Round->LeaveRound();
     ClickHereLink.SetVisible(true);
     Prizes->Prepare();
     Results.Reset();
@@ -264,17 +264,44 @@ void TCareerArea::StartFromMap() {
     }
 }
 
+// The level's plan from the level table: bullets and fuse of an ordinary
+// level or of the last-bullet stage, none in a duel; the career's topic.
+TLevelPlan TCareerArea::LevelPlan() const {
+    const TRound& round = *form_.Round;
+    TLevelPlan plan;
+    plan.Topic = CareerTopic ? *CareerTopic : round.RoundTopic;
+    plan.Place = LevelData.BackgroundKind;
+    plan.WordLength = LevelData.WordLengthType;
+    plan.FirstTurn = TActiveTurn::atRight;
+    switch (LevelData.SubMode) {
+        case TSubMode::smNormal:
+            plan.Bullets = 6;
+            plan.FuseTime = LevelData.NormalTime;
+            plan.GuessNowShown = LevelData.GuessNowAvailable;
+            break;
+        case TSubMode::smChallenger:
+            plan.Bullets = 6;
+            plan.BulletsShown = false;
+            break;
+        case TSubMode::smLastBullet:
+            plan.Bullets = 1;
+            plan.FuseTime = LevelData.LastBulletTime;
+            break;
+    }
+    return plan;
+}
+
 void TCareerArea::SetupCareerLevel(int level) {
     TRound& round = *form_.Round;
     LevelData.SetupLevel(level);
     form_.GameMode = gmCareer;
     CurrentSubMode = LevelData.SubMode;
-    PrepareRoundForMode(round);
-    if (CareerTopic) round.RoundTopic = *CareerTopic;
-    round.WordList->SetWordLengthType(LevelData.WordLengthType);
-    round.PerfectCount = 0;
+    NormalRules.Tutorial = CurrentSubMode == TSubMode::smNormal &&
+                           level == LevelData.LevelForHintGuessNow;
+    TLastBulletArea& lastBullet = form_.Area<TLastBulletArea>();
+    if (CurrentSubMode != TSubMode::smLastBullet) lastBullet.Showdown.Hide();
+    round.StartLevel(LevelPlan());
     Params.PerfectCount = 0;
-    round.ActiveTurn = TActiveTurn::atRight;
     Results.Reset();
     RewardsScore.Visible = false;
     RewardsScore.ClearValue();
@@ -283,33 +310,15 @@ void TCareerArea::SetupCareerLevel(int level) {
     Prizes->GuessNowBonus = LevelData.GuessNowBonus;
     Prizes->PraiseCoins.ResetPraise();
     Prizes->CoinRain.ResetRain();
-    TLastBulletArea& lastBullet = form_.Area<TLastBulletArea>();
-    if (CurrentSubMode != TSubMode::smLastBullet) lastBullet.Showdown.Hide();
-    round.SetPlace(LevelData.BackgroundKind);
-    Rules().ArrangeControls(round);
+    Prizes->ItemAdder.Enabled = CurrentSubMode == TSubMode::smNormal;
     switch (CurrentSubMode) {
-        case TSubMode::smNormal:
-            round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 6;
-            round.DynamiteTimer.Time = LevelData.NormalTime;
-            round.GuessNowButton.Visible = LevelData.GuessNowAvailable;
-            NormalRules.Tutorial = level == LevelData.LevelForHintGuessNow;
-            Prizes->ItemAdder.Enabled = true;
-            break;
-        case TSubMode::smChallenger:
-            Prizes->ItemAdder.Enabled = false;
-            SetupDuel();
-            break;
+        case TSubMode::smNormal: break;
+        case TSubMode::smChallenger: SetupDuel(); break;
         case TSubMode::smLastBullet:
-            round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 1;
-            round.DynamiteTimer.Time = LevelData.LastBulletTime;
-            round.EnableItems(false);
-            Prizes->ItemAdder.Enabled = false;
             lastBullet.Showdown.Prepare(LastBulletRules, LevelData.LastBulletStarsNum,
                                         LevelData.LastBulletLevelsNum);
             break;
     }
-    round.DynamiteTimer.ResetFuse();
-    round.DynamiteTimer.Paused = true;
 }
 
 // The hero against the challenger of the place; the player begins.
@@ -329,8 +338,8 @@ void TCareerArea::SetupDuel() {
     duel.VersusBar.Visible = true;
     duel.VersusBar.LeftCharPic = CharacterOfBandit(opponent);
     duel.VersusBar.RightCharPic = TVersusCharTypes::chRowdy;
-    round.Rowdy->Visible = true;
-    round.Rowdy->EndPose();
+    // The level's first caption is the round's own.
+    round.ScreenComment->ClearComment();
 }
 
 void TCareerArea::Narrate(TNarrationKind when, TCareerNarration::Done done) {
@@ -345,7 +354,6 @@ void TCareerArea::Narrate(TNarrationKind when, TCareerNarration::Done done) {
 void TCareerArea::StartCareerLevel() {
     TRound& round = *form_.Round;
     SetupCareerLevel(Params.CurrentLevel);
-    round.Rowdy->Reset();
     form_.Area<TSceneryArea>().StopCheering();
     NarrationGuard.Stop();
     switch (CurrentSubMode) {
@@ -411,9 +419,11 @@ void TCareerArea::AdvanceLevel() {
     Results.Reset();
 }
 
-// A duel or the last-bullet stage won: the reward counts up.
+// A duel or the last-bullet stage won: the reward counts up; the won stage
+// can no longer be thrown away through the panel menu.
 void TCareerArea::SpecialLevelWon() {
     NarrationGuard.Start();
+    form_.Round->PanelMenuLink.Enabled = false;
     RewardsScore.Visible = true;
     RewardsScore.ClearValue();
     RewardsScore.CountTo(LevelData.ChallengeRewards);
@@ -482,6 +492,7 @@ void TCareerArea::VictoryClicked() {
 // ---- a lost level ------------------------------------------------------------------
 
 void TCareerArea::CareerLost() {
+    form_.Round->LeaveRound();
     if (Params.RestartsLeft() == 0) {
         EndCareer();
         return;

@@ -1,6 +1,8 @@
 #include "modes/career/CareerRules.hpp"
 
+#include "AssetNames.hpp"
 #include "audio/MusicPlayer.hpp"
+#include "audio/SFXPlayerClass.hpp"
 #include "round/PlaceLayout.hpp"
 #include "round/RoundClass.hpp"
 
@@ -66,12 +68,6 @@ void TCareerNormalRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int
     if (Level) Level->DrawLayer(round, layer, qx, qy);
 }
 
-void TCareerDuelRules::ArrangeControls(TRound& round) {
-    round.Bullet.Visible = false;
-    round.DynamiteTimer.Visible = false;  // a duel is won by stars, not against the fuse
-    round.GuessNowButton.Visible = false;
-}
-
 int TCareerDuelRules::RoundMusic(const TRound&) const {
     return mkChallenger;
 }
@@ -96,6 +92,18 @@ void TCareerLastBulletRules::KeyboardMouseDown(TRound& round, int x, int y) {
 void TCareerLastBulletRules::RoundLive(TRound& round) {
     TLastBulletRules::RoundLive(round);
     if (RoundWentLive) RoundWentLive();
+}
+
+void TCareerLastBulletRules::BarrelHit(TRound& round) {
+    round.PanelMenuLink.Enabled = false;
+    round.ShowRoundComment(TScreenComment::ckYouWin);
+    round.Stage.SFXPlayer->PlaySound(snd::Applause);
+    round.Host.Music().PlayTrack(mkScoring);
+}
+
+void TCareerLastBulletRules::BombLanded(TRound& round) {
+    round.PanelMenuLink.Enabled = false;
+    TLastBulletRules::BombLanded(round);
 }
 
 void TCareerLastBulletRules::WinCommentEnds(TRound& round) {

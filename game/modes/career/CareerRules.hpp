@@ -50,12 +50,11 @@ class TCareerDuelRules : public TDuelRoundRules {
    public:
     TRoundPainter* Level = nullptr;
 
-    void ArrangeControls(TRound& round) override;
+    void PlaceChanged(TRound& round) override { PlaceDuelists(round); }
     int RoundMusic(const TRound&) const override;
     std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
-    bool GuestsWatch() const override { return false; }
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 };
 
@@ -74,6 +73,11 @@ class TCareerLastBulletRules : public TLastBulletRules {
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     void RoundLive(TRound& round) override;
+    // The barrel is hit: the stage is won, cheered and played out to its
+    // reward; the panel menu can no longer throw it away.
+    void BarrelHit(TRound& round) override;
+    // The bomb lands: the stage is lost (its end is the restart's).
+    void BombLanded(TRound& round) override;
     void WinCommentEnds(TRound& round) override;
     void RoundLostCommentEnds(TRound& round) override;
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;

@@ -7,12 +7,6 @@
 
 namespace sagerun {
 
-void TBulletRoundRules::ArrangeControls(TRound& round) {
-    round.Bullet.Visible = true;
-    round.DynamiteTimer.Visible = true;
-    round.GuessNowButton.Visible = true;
-}
-
 void TBulletRoundRules::RoundLive(TRound& round) {
     round.Keyboard.Enabled = true;
     round.EnableItems(true);

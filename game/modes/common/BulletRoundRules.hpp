@@ -25,8 +25,8 @@ class TBulletRoundRules : public TRoundRules {
     std::function<void()> LevelEnds;    // the goal was reached; without it: next round
     std::function<void()> RoundLost;    // end of a loss comment; without it: game over
 
-    void ArrangeControls(TRound& round) override;
     bool ShortPhraseBonus() const override { return true; }
+    bool GuestsWatch() const override { return true; }
     void RoundLive(TRound& round) override;
     void WrongPick(TRound& round) override;
     void CorrectPick(TRound& round) override;

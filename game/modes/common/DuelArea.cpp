@@ -16,10 +16,21 @@ TDuelArea::TDuelArea(TFormMain& form)
         Challenger.WaitBalloonWidth = balloon->FrameWidth();
         Challenger.WaitBalloonHeight = balloon->FrameHeight();
     }
-    // The challenger's letters come from the left.
+    // The challenger's letters come from the left. A letter the player has
+    // uncovered meanwhile hits nothing: the challenger chooses again.
     Challenger.OnGuess = [&round](TChallenger&, char letter) {
+        auto* duel = dynamic_cast<TDuelRoundRules*>(&round.Rules());
+        if (duel && duel->ChoiceGone(round, letter)) {
+            duel->AskAgain(round);
+            return;
+        }
         round.LetterShotLands(letter, TActiveTurn::atLeft);
     };
+    // Nobody thinks or waits for a turn in a round that was left.
+    round.OnRoundLeft.push_back([this] {
+        Challenger.StopThinking();
+        TurnInfo.StopMeter();
+    });
 
     TurnInfo.SetStage(form.Stage);
     TurnInfo.Top = 323;

@@ -70,10 +70,27 @@ void TDuelRoundRules::WrongPick(TRound& round) {
     PassTurn(round, OtherSide(shooter));
 }
 
-// A hit keeps the turn, with its time full again.
+bool TDuelRoundRules::ChoiceGone(const TRound& round, char letter) const {
+    if (round.Bottles->HasStandingLetter(letter)) return false;
+    const std::string phrase = round.Bottles->AssignedWordUp() + round.Bottles->AssignedWordBottom();
+    return phrase.find(letter) != std::string::npos;
+}
+
+void TDuelRoundRules::AskAgain(TRound& round) {
+    if (round.RoundState() != TRoundState::rsLive || round.ActiveTurn != TActiveTurn::atLeft) return;
+    Ask(round);
+}
+
+// A hit keeps the turn, with its time full again. The player's letter that
+// lands after the turn has gone to the challenger may uncover the very
+// letter the challenger is thinking of: then it thinks again.
 void TDuelRoundRules::CorrectPick(TRound& round) {
     const TActiveTurn shooter = round.LastShooter();
-    if (shooter != round.ActiveTurn) return;
+    if (shooter != round.ActiveTurn) {
+        if (Challenger && Challenger->Thinking() && ChoiceGone(round, Challenger->ChosenLetter()))
+            AskAgain(round);
+        return;
+    }
     if (shooter == TActiveTurn::atRight) {
         round.Keyboard.Enabled = true;
         round.EnableItems(true);

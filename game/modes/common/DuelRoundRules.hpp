@@ -34,6 +34,13 @@ class TDuelRoundRules : public TTwoSidedRules {
     // has them in a duel (the mine leaves them be).
     void PlaceDuelists(TRound& round);
 
+    // A letter the challenger chose is in the phrase but no longer stands
+    // (the player's late letter uncovered it): shooting it would hit
+    // nothing and leave the turn waiting for its time to run out.
+    bool ChoiceGone(const TRound& round, char letter) const;
+    // On its turn in a live round the challenger chooses anew.
+    void AskAgain(TRound& round);
+
    protected:
     TScreenComment::TCommentKind TurnComment(const TRound& round,
                                              TActiveTurn side) const override;

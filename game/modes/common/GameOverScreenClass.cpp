@@ -27,13 +27,20 @@ TGameOverScreen::TGameOverScreen(TFormMain& form)
 }
 
 TScoreClaim TGameOverScreen::RecordResult(int table, std::int32_t score) {
+    return RecordResult(table, score, form_.PlayerName());
+}
+
+TScoreClaim TGameOverScreen::RecordResult(int table, std::int32_t score,
+                                          const std::string& player) {
     THighScores& scores = form_.Area<THallOfFameScreen>().HighScores;
-    const TScoreClaim claim = scores.Judge(table, form_.PlayerName(), score);
+    const TScoreClaim claim = scores.Judge(table, player, score);
     ShowNote(*form_.Host.Messages, scores.Record(claim));
     return claim;
 }
 
 void TGameOverScreen::ShowGameOver(int table, std::int32_t score, TGameOverWay way) {
+    // The game is over: no round of it stays in play behind the screen.
+    form_.Round->LeaveRound();
     claim_ = RecordResult(table, score);
     GameOverScore.SetValueNow(std::max(0, score));
     const bool career = way == TGameOverWay::ClickHere;

@@ -33,6 +33,9 @@ class TGameOverScreen : public TGameArea {
     // won matches, a career's money after a level). Returns the judgement;
     // the caller's own sign follows its Qualifies.
     TScoreClaim RecordResult(int table, std::int32_t score);
+    // The same for a named player (a result that belongs to a player who
+    // may no longer be the selected one).
+    TScoreClaim RecordResult(int table, std::int32_t score, const std::string& player);
 
     // The judgement of the result shown.
     const TScoreClaim& Claim() const { return claim_; }

@@ -24,10 +24,10 @@ void DrawStandShadow(TRound& round, int x, int y) {
                   PlaceLayout(round.Place()).StandShadowPattern);
 }
 
-void TTwoSidedRules::ArrangeControls(TRound& round) {
-    round.Bullet.Visible = false;
-    round.DynamiteTimer.Visible = false;
-    round.GuessNowButton.Visible = false;
+void TTwoSidedRules::LevelControls(TLevelPlan& plan) const {
+    plan.BulletsShown = false;
+    plan.FuseTime = 0;
+    plan.GuessNowShown = false;
 }
 
 int TTwoSidedRules::TopicCaptionLeft(const TRound& round) const {

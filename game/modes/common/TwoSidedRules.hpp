@@ -30,7 +30,8 @@ class TTwoSidedRules : public TRoundRules {
     // scenes). Without it a lost match ends the game.
     std::function<void(TActiveTurn winner)> MatchOver;
 
-    void ArrangeControls(TRound& round) override;
+    // Turns, not bullets or a fuse, decide a duel.
+    void LevelControls(TLevelPlan& plan) const override;
     // A bar of five stars reaches over the caption's "TOPIC:" label: the
     // caption moves right of it.
     int TopicCaptionLeft(const TRound& round) const override;

@@ -26,10 +26,12 @@ TLastBulletArea::TLastBulletArea(TFormMain& form)
     LastBulletHintOKLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMainGame); };
     LastBulletToMenuLink.OnClick = [this, &form](TGameLink&) {
         HideEndLinks();
+        form.Round->LeaveRound();
         form.GameScene.SetValue(gsMenu);
     };
     LastBulletRestartLink.OnClick = [this, &form](TGameLink&) {
         HideEndLinks();
+        form.Round->LeaveRound();
         form.GameScene.SetValue(gsLastBulletTopicSel);
     };
 }
@@ -48,44 +50,25 @@ void TLastBulletArea::BeginLastBulletGame() {
     }
     form_.GameMode = gmLastBullet;
     TRound& round = *form_.Round;
-    round.RoundTopic = *topic;
     if (topic->Type != TTopicTypes::tpRandomList) round.WordList->LoadTopic(topic->FileName);
+    TLevelPlan plan;
+    plan.Topic = *topic;
+    plan.Place = TBackgroundKind::bgMine;
+    plan.Bullets = 1;
+    plan.FuseTime = kFuseTime;
+    round.StartLevel(plan);
     PrepareLastBulletMode();
     round.StartRound();
     form_.GameScene.SetValue(gsMainGame);
     Showdown.Ignite();
 }
 
+// The mode's own pieces at their start: no end links, the bandit, the board
+// and the levels (a bomb still in the air from a game that was left is gone
+// with them).
 void TLastBulletArea::PrepareLastBulletMode() {
-    TRound& round = *form_.Round;
-    round.Paused = false;
-    round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 1;
-    Rules.ArrangeControls(round);
-    round.WordList->SetWordLengthType(TWordLengthTypes::leAny);
-    round.PanelMenuLink.Enabled = true;
-    round.EnableItems(false);
-    round.DynamiteTimer.Time = kFuseTime;
-    round.DynamiteTimer.ResetFuse();
-    round.DynamiteTimer.Paused = true;
-    // Whatever the last game left running or lying about.
     Rules.ResetEnd();
-    round.ArrangingBottles->ResetArranging();
-    round.BackgroundQuake->Stop();
-    round.DroppingBottles->ResetDropping();
-    round.ComboInfo.ClearCombo();
-    for (TBigExplosion* e :
-         {&round.BigExplosion1, &round.BigExplosion2, &round.BigExplosion3, &round.BigExplosion4})
-        e->Reset();
-    round.ScreenComment->ClearComment();
-    round.GroundedPieces.ClearGroundedPieces();
-    round.LaunchingBullet.ClearBullets();
-    round.Rowdy->Visible = true;
-    round.Rowdy->EndPose();
-    // The bandit, the board and the levels; a bomb still in the air from a
-    // game that was left is gone with them.
     Showdown.Prepare(Rules, kStars, kLevels);
-    round.Background.SetMineDark(false);
-    round.SetPlace(TBackgroundKind::bgMine);
 }
 
 void TLastBulletArea::DescribeScreens(TScreenTable& screens) {

@@ -8,12 +8,6 @@
 
 namespace sagerun {
 
-void TLastBulletRules::ArrangeControls(TRound& round) {
-    round.Bullet.Visible = true;
-    round.DynamiteTimer.Visible = true;
-    round.GuessNowButton.Visible = false;
-}
-
 void TLastBulletRules::DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) {
     TRoundRules::DrawLayer(round, layer, qx, qy);
     if (Painter) Painter->DrawLayer(round, layer, qx, qy);

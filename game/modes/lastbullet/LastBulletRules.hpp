@@ -23,13 +23,12 @@ class TLastBulletRules : public TRoundRules {
     // layers of the round's frame while these rules are in play.
     TRoundPainter* Painter = nullptr;
 
-    void ArrangeControls(TRound& round) override;
+    void LevelControls(TLevelPlan& plan) const override { plan.GuessNowShown = false; }
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
     void RoundLive(TRound& round) override;
     void WrongPick(TRound& round) override;
     void RoundWon(TRound& round) override;
     void OutOfBullets(TRound& round) override;
-    bool GuestsWatch() const override { return false; }
 
     // How the game ends, after the bandit's part (explosions, the hero, the
     // bottles, the barrel): by default the YouLose caption for a bomb and

@@ -8,7 +8,6 @@
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
 #include "modes/common/GameOverScreenClass.hpp"
-#include "modes/common/RoundPreparation.hpp"
 #include "records/GameSaveClass.hpp"
 #include "records/PlayerName.hpp"
 #include "round/PlaceLayout.hpp"
@@ -119,25 +118,36 @@ void TSingleArea::BeginSingleGame() {
     TRound& round = *form_.Round;
     // A topic that cannot be read is told, and the selection stays.
     if (topic->Type != TTopicTypes::tpRandomList) round.WordList->LoadTopic(topic->FileName);
-    round.RoundTopic = *topic;
     form_.GameMode = gmSinglePlayer;
-    PrepareSingleMode();
-    SetupSinglePlayerLevel(LevelDisplay.CurrentLevel);
     auto& places = form_.Area<TLocationChooser>();
     if (places.Slide.CurrentLocked()) places.Slide.ResetToRandom();
-    round.SetPlace(places.ChosenPlace(*form_.Host.Random));
-    Rules.ArrangeControls(round);
+    TLevelPlan plan = LevelPlan(1);
+    plan.Topic = *topic;
+    plan.Place = places.ChosenPlace(*form_.Host.Random);
+    round.StartLevel(plan);
+    PrepareSingleMode();
+    SetupPrizes();
     round.StartRound();
     form_.GameScene.SetValue(gsMainGame);
 }
 
+// The level's plan from the level table: its bullets and its fuse; the topic
+// and the place go on.
+TLevelPlan TSingleArea::LevelPlan(int level) {
+    const TRound& round = *form_.Round;
+    LevelData.SetupSingleLevel(level);
+    TLevelPlan plan;
+    plan.Topic = round.RoundTopic;
+    plan.Place = round.Place();
+    plan.Bullets = LevelData.MaxBullets;
+    plan.FuseTime = LevelData.DynamiteTime;
+    plan.GuessNowShown = true;
+    plan.WordLength = LevelData.WordLengthType;
+    return plan;
+}
+
 void TSingleArea::PrepareSingleMode() {
-    TRound& round = *form_.Round;
-    PrepareRoundForMode(round);
     Rules.LevelBlackout = false;
-    round.Bullet.Visible = true;
-    round.Bullet.StandardMaxCount = round.Bullet.MaxCount = 6;
-    round.ActiveTurn = TActiveTurn::atRight;
     auto& over = form_.Area<TGameOverScreen>();
     over.ClickHereLink.SetVisible(false);
     over.GameOverToMenuLink.SetVisible(true);
@@ -146,30 +156,24 @@ void TSingleArea::PrepareSingleMode() {
     LevelDisplay.ResetLevelNumber();
     SingleMoney.Visible = true;
     SingleMoney.ClearValue();
-    LevelData.ResetSingleLevel();
     CoinsFlow.Visible = true;
     CoinsFlow.ResetFlow();
     TransferDelayer.Stop();
     TransferTotal = 0;
     Transferred = 0;
     Prizes->Prepare();
-    round.DynamiteTimer.Time = 300000;
-    round.DynamiteTimer.Visible = true;
-    round.DynamiteTimer.ResetFuse();
-    round.GuessNowButton.Visible = true;
 }
 
+// The next level of the game: the level table's bullets, fuse and prizes.
 void TSingleArea::SetupSinglePlayerLevel(int level) {
-    TRound& round = *form_.Round;
-    LevelData.SetupSingleLevel(level);
+    form_.Round->SetLevel(LevelPlan(level));
+    SetupPrizes();
+}
+
+void TSingleArea::SetupPrizes() {
     Prizes->SetupLevel(LevelData.ScaleTarget, LevelData.ItemIntervalPoints, LevelData.MaxItemsNum,
                        LevelData.MaxItemKind);
     Prizes->GuessNowBonus = LevelData.GuessNowBonus;
-    round.DynamiteTimer.Time = LevelData.DynamiteTime;
-    round.Bullet.MaxCount = round.Bullet.StandardMaxCount = LevelData.MaxBullets;
-    round.WordList->SetWordLengthType(LevelData.WordLengthType);
-    round.DynamiteTimer.ResetFuse();
-    round.GuessNowButton.Visible = true;
 }
 
 // ---- the level flow ---------------------------------------------------------

@@ -41,6 +41,8 @@ class TSingleArea : public TGameArea, public TRoundPainter {
     // Every object in its single-player state: level 1, no money, no items.
     void PrepareSingleMode();
     void SetupSinglePlayerLevel(int level);
+    // A level's plan: the level table's values, the game's topic and place.
+    TLevelPlan LevelPlan(int level);
 
     TSingleRules Rules;
     TSingleModeLevelData LevelData;
@@ -64,6 +66,7 @@ class TSingleArea : public TGameArea, public TRoundPainter {
 
    private:
     bool InPlay() const;
+    void SetupPrizes();
     void LevelCleared();
     void StartTransfer();
     void LevelClearLeft();

@@ -2,6 +2,7 @@
 
 #include "AssetNames.hpp"
 #include "modes/common/DuelArea.hpp"
+#include "records/PlayerScreensClass.hpp"
 #include "scenery/LocationChooserClass.hpp"
 #include "shell/MenuScreensClass.hpp"
 #include "shell/UMain.hpp"
@@ -96,6 +97,12 @@ TVersusArea::TVersusArea(TFormMain& form)
     StartVersusLink.OnClick = [this](TGameLink&) { StartVersus(); };
     VSPlayAgainLink.OnClick = [this](TGameLink&) { PlayAgain(); };
     VSEndGameLink.OnClick = [this](TGameLink&) { EndGame(); };
+
+    // A coin in the air lands in no later game.
+    round.OnRoundLeft.push_back([this] { TossCoin.Visible = false; });
+    // Another player: the count won so far is written for its winner now.
+    form.Area<TPlayerScreens>().OnPlayerChanged.push_back(
+        [this](const std::string&) { RecordComputerTally(); });
 }
 
 TDuelArea& TVersusArea::Duel() {
@@ -105,7 +112,7 @@ TDuelArea& TVersusArea::Duel() {
 // Every challenger and gunslinger can be chosen; the kind of match stays
 // what it was last time.
 void TVersusArea::EnterSelection() {
-    form_.Area<TLocationChooser>().PrepareForUse(!VersusComputerChosen);
+    form_.Area<TLocationChooser>().PrepareForUse(!VersusComputerChosen, false);
     Challengers.EnableAll();
     Characters.EnableAll();
     ChooseComputer(VersusComputerChosen);

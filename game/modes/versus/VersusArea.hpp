@@ -8,6 +8,7 @@
 // (shared with the career's challenger levels); the gunslingers, the coin,
 // the input icon and the tallies are this mode's own.
 
+#include <optional>
 #include <string>
 
 #include "GeneralDataClass.hpp"
@@ -52,9 +53,11 @@ class TVersusArea : public TGameArea {
     // Leaves to the menu; a result against the computer is offered to the
     // hall of fame.
     void EndGame();
-    // The place of a match between two players: the chooser's, never the
-    // mine (it has no room for two gunslingers).
+    // The place of a match between two players: the chooser's (which does
+    // not offer the mine: it has no room for two gunslingers).
     TBackgroundKind HumanMatchPlace();
+    // Round wins that take a match.
+    static constexpr int kMatchStars = 5;
 
     // Whether the player's won matches would enter it, judged when the
     // winning scene was entered.
@@ -75,9 +78,7 @@ class TVersusArea : public TGameArea {
 
    private:
     TDuelArea& Duel();
-    void SetUpMatch();
-    void SetUpComputerMatch();
-    void SetUpHumanMatch();
+    void StartMatch(const TLevelPlan& plan, bool toss = true);
     void MatchOver(bool computer, TActiveTurn winner);
     void ShowWinningScene(TGameSceneValues scene, TVSStatistics& tally, const std::string& picture);
     void PlayPlaceMusic();
@@ -88,6 +89,8 @@ class TVersusArea : public TGameArea {
     std::string winningPicture_;
     // A match against the computer has ended since the tally was written.
     bool tallyPending_ = false;
+    // Who won the pending count (none: no player was chosen).
+    std::optional<std::string> tallyPlayer_;
     TPainter hallOfFameSign_;
 };
 

@@ -60,100 +60,102 @@ void TVersusArea::StartVersus() {
     }
     TRound& round = *form_.Round;
     if (topic->Type != TTopicTypes::tpRandomList) round.WordList->LoadTopic(topic->FileName);
-    round.RoundTopic = *topic;
-    round.WordList->SetWordLengthType(TWordLengthTypes::leAny);
     // The tallies count the matches played since the players came from
     // the selection; a count left unwritten (a match left through the panel
     // menu) goes to the hall of fame first.
     RecordComputerTally();
     HumanTally.ResetCounts();
     ComputerTally.ResetCounts();
-    SetUpMatch();
-    if (VersusComputerChosen)
-        SetUpComputerMatch();
-    else
-        SetUpHumanMatch();
+    TLevelPlan plan;
+    plan.Topic = *topic;
+    if (VersusComputerChosen) {
+        // The hero against the chosen challenger, at the challenger's home;
+        // the player begins.
+        plan.Place = ChallengersPlace(Challengers.CharType);
+        plan.FirstTurn = TActiveTurn::atRight;
+    } else {
+        // The two players' gunslingers at the chosen place; the coin decides
+        // who begins.
+        plan.Place = HumanMatchPlace();
+        plan.FirstTurn = TActiveTurn::atLeft;
+        plan.HeroShown = false;
+    }
+    StartMatch(plan);
 }
 
-// What both kinds of match start from: no bullets, no fuse, no guess
-// button; the turn marker and the score bar empty; nobody celebrating.
-void TVersusArea::SetUpMatch() {
+// Another match with the same sides at the same place; the side that won the
+// last round begins (no new toss).
+void TVersusArea::PlayAgain() {
+    TRound& round = *form_.Round;
+    TLevelPlan plan;
+    plan.Topic = round.RoundTopic;
+    plan.Place = round.Place();
+    plan.FirstTurn = round.ActiveTurn;
+    plan.HeroShown = VersusComputerChosen;
+    StartMatch(plan, false);
+}
+
+// A match from its start: the round as the plan says, the turn marker and the
+// score bar empty, nobody celebrating; against the computer the first round
+// starts at once, between two players the coin is tossed first.
+void TVersusArea::StartMatch(const TLevelPlan& plan, bool toss) {
     TRound& round = *form_.Round;
     TDuelArea& duel = Duel();
-    form_.Rules().ArrangeControls(round);
-    round.DynamiteTimer.Paused = true;
-    round.ScreenComment->ClearComment();
-    round.ArrangingBottles->ResetArranging();
-    round.Paused = false;
-    round.LaunchingBullet.ClearBullets();
-    round.Background.SetMineDark(false);
+    form_.GameMode = VersusComputerChosen ? gmVersusComputer : gmVersusHuman;
+    round.StartLevel(plan);
     TossCoin.Visible = false;
-    duel.TurnInfo.Visible = true;
-    duel.TurnInfo.SetActiveTurn(TActiveTurn::atLeft);
-    duel.TurnInfo.ResetMeter();
-    duel.TurnInfo.StopMeter();
     HumanTally.Visible = ComputerTally.Visible = false;
     VSPlayAgainLink.SetVisible(false);
     VSEndGameLink.SetVisible(false);
+    duel.TurnInfo.Visible = true;
+    duel.TurnInfo.ResetMeter();
+    duel.TurnInfo.StopMeter();
+    duel.VersusBar.MaxDots = kMatchStars;
     duel.VersusBar.Visible = true;
     duel.VersusBar.ResetWins();
     LeftCharacter.EndCelebration();
     RightCharacter.EndCelebration();
     duel.Challenger.ResetPose();
-    round.Rowdy->EndPose();
-}
-
-// The hero against the chosen challenger, at the challenger's home; the
-// player begins.
-void TVersusArea::SetUpComputerMatch() {
-    TRound& round = *form_.Round;
-    TDuelArea& duel = Duel();
-    round.Rowdy->Visible = true;
-    duel.Challenger.Visible = true;
-    LeftCharacter.Visible = RightCharacter.Visible = false;
-    ActiveControl.Visible = false;
-    duel.TurnInfo.SetActiveTurn(TActiveTurn::atRight);
-    duel.Challenger.SetBanditType(Challengers.CharType);
-    duel.VersusBar.LeftCharPic = CharacterOfBandit(Challengers.CharType);
-    duel.VersusBar.RightCharPic = TVersusCharTypes::chRowdy;
-    round.SetPlace(ChallengersPlace(Challengers.CharType));
+    if (VersusComputerChosen) {
+        duel.Challenger.Visible = true;
+        LeftCharacter.Visible = RightCharacter.Visible = false;
+        ActiveControl.Visible = false;
+        duel.Challenger.SetBanditType(Challengers.CharType);
+        duel.VersusBar.LeftCharPic = CharacterOfBandit(Challengers.CharType);
+        duel.VersusBar.RightCharPic = TVersusCharTypes::chRowdy;
+    } else {
+        duel.Challenger.Visible = false;
+        LeftCharacter.Visible = RightCharacter.Visible = true;
+        ActiveControl.Visible = true;
+        if (toss) {
+            LeftCharacter.SetCharacterType(Characters.Player1CharType);
+            RightCharacter.SetCharacterType(Characters.Player2CharType);
+        }
+        duel.VersusBar.LeftCharPic = LeftCharacter.CharacterType();
+        duel.VersusBar.RightCharPic = RightCharacter.CharacterType();
+    }
+    // The marker goes to the side that begins; the caption of that turn is
+    // not shown (the round's own captions come with the round).
+    duel.TurnInfo.SetActiveTurn(plan.FirstTurn);
+    round.ScreenComment->ClearComment();
     form_.GameScene.SetValue(gsMainGame);
-    round.StartRound();
+    if (VersusComputerChosen || !toss) {
+        round.StartRound();
+    } else {
+        // The shelf waits for the coin: the bartender's bottles stand ready.
+        round.ArrangingBottles->Visible = true;
+        round.PlaceTopicCaption();
+        round.TopicCaption.SetText(UpperCase(round.RoundTopic.Name));
+        TossCoin.P1CharType = LeftCharacter.CharacterType();
+        TossCoin.P2CharType = RightCharacter.CharacterType();
+        TossCoin.Visible = true;
+        TossCoin.Toss();
+    }
     PlayPlaceMusic();
 }
 
 TBackgroundKind TVersusArea::HumanMatchPlace() {
-    RandomSource& random = *form_.Host.Random;
-    const TBackgroundKind chosen = form_.Area<TLocationChooser>().ChosenPlace(random);
-    if (chosen <= TBackgroundKind::bgLostTown) return chosen;
-    return TBackgroundKind(random.RandInt(int(TBackgroundKind::bgLostTown) + 1));
-}
-
-// The two players' gunslingers at the chosen place; the coin decides who
-// begins, and its landing starts the first round.
-void TVersusArea::SetUpHumanMatch() {
-    TRound& round = *form_.Round;
-    TDuelArea& duel = Duel();
-    round.Rowdy->Visible = false;
-    duel.Challenger.Visible = false;
-    LeftCharacter.Visible = RightCharacter.Visible = true;
-    TossCoin.Visible = true;
-    ActiveControl.Visible = true;
-    round.Keyboard.Enabled = false;
-    round.Bottles->Visible = false;
-    round.ArrangingBottles->Visible = true;
-    LeftCharacter.SetCharacterType(Characters.Player1CharType);
-    RightCharacter.SetCharacterType(Characters.Player2CharType);
-    duel.VersusBar.LeftCharPic = Characters.Player1CharType;
-    duel.VersusBar.RightCharPic = Characters.Player2CharType;
-    round.SetPlace(HumanMatchPlace());
-    round.PlaceTopicCaption();
-    round.TopicCaption.SetText(UpperCase(round.RoundTopic.Name));
-    TossCoin.P1CharType = Characters.Player1CharType;
-    TossCoin.P2CharType = Characters.Player2CharType;
-    TossCoin.Toss();
-    form_.GameScene.SetValue(gsMainGame);
-    PlayPlaceMusic();
+    return form_.Area<TLocationChooser>().ChosenPlace(*form_.Host.Random);
 }
 
 void TVersusArea::PlayPlaceMusic() {
@@ -164,7 +166,10 @@ void TVersusArea::PlayPlaceMusic() {
 
 void TVersusArea::MatchOver(bool computer, TActiveTurn winner) {
     if (computer) {
+        // The count belongs to the player who won it, whoever is chosen
+        // by the time it is written.
         tallyPending_ = true;
+        tallyPlayer_ = form_.SelectedPlayerName;
         std::string picture = "CompWinRowdy.dat";
         if (winner == TActiveTurn::atRight) {
             ++ComputerTally.RowdyWinsCount;
@@ -200,36 +205,13 @@ void TVersusArea::ShowWinningScene(TGameSceneValues scene, TVSStatistics& tally,
     form_.GameScene.SetValue(scene);
 }
 
-// Another match with the same sides; the side that won the last round
-// begins (no new toss).
-void TVersusArea::PlayAgain() {
-    TRound& round = *form_.Round;
-    TDuelArea& duel = Duel();
-    VSPlayAgainLink.SetVisible(false);
-    VSEndGameLink.SetVisible(false);
-    HumanTally.Visible = ComputerTally.Visible = false;
-    round.ScreenComment->ClearComment();
-    duel.VersusBar.ResetWins();
-    if (VersusComputerChosen) {
-        duel.Challenger.ResetPose();
-        round.Rowdy->EndPose();
-    } else {
-        LeftCharacter.EndCelebration();
-        RightCharacter.EndCelebration();
-    }
-    form_.GameScene.SetValue(gsMainGame);
-    round.StartRound();
-    duel.TurnInfo.ResetMeter();
-    duel.TurnInfo.StopMeter();
-    PlayPlaceMusic();
-}
-
 // The player's matches won against the computer since the selection, once.
 void TVersusArea::RecordComputerTally() {
     if (!tallyPending_) return;
     tallyPending_ = false;
-    if (form_.SelectedPlayerName.has_value())
-        form_.Area<TGameOverScreen>().RecordResult(hfVersusComputer, ComputerTally.RowdyWinsCount);
+    if (tallyPlayer_)
+        form_.Area<TGameOverScreen>().RecordResult(hfVersusComputer, ComputerTally.RowdyWinsCount,
+                                                   *tallyPlayer_);
 }
 
 // Closing the game on a winning scene or in a later match keeps the count.
@@ -240,6 +222,7 @@ std::string TVersusArea::Closing() {
 
 void TVersusArea::EndGame() {
     RecordComputerTally();
+    form_.Round->LeaveRound();
     VSPlayAgainLink.SetVisible(false);
     VSEndGameLink.SetVisible(false);
     HumanTally.Visible = ComputerTally.Visible = false;
