@@ -39,8 +39,9 @@ inline void WriteTopic(const fs::path& folder) {
     writeTopicFile(folder / "DATA" / "DEFTOPIC" / "One Phrase.lsd", entriesFromRows(rows));
 }
 
-// A career saved before `level`.
-inline HarnessOptions SavedAt(int level, std::int32_t money = 500, int restarts = 10) {
+// A career saved before `level`, with `item` in the first slot.
+inline HarnessOptions SavedAt(int level, std::int32_t money = 500, int restarts = 10,
+                              TItemIconKind item = TItemIconKind::ikGun) {
     HarnessOptions options;
     options.Prepare = [=](const fs::path& folder) {
         WriteTopic(folder);
@@ -50,7 +51,7 @@ inline HarnessOptions SavedAt(int level, std::int32_t money = 500, int restarts 
         save.Level = level;
         save.Money = money;
         save.RestartsLeft = restarts;
-        save.Item1 = TItemIconKind::ikGun;
+        save.Item1 = item;
         save.DateDay = 28;
         save.DateMonth = 2;
         save.DateYear = 1860;

@@ -189,33 +189,11 @@ const NextGame kNextGame[] = {
      {true, true, false}},
 };
 
-HarnessOptions Folder(int savedLevel) {
-    HarnessOptions options;
-    options.Prepare = [=](const fs::path& folder) {
-        WriteTopic(folder);
-        TGameSave save;
-        save.SavePath = folder / "SAVE";
-        fs::create_directories(save.SavePath);
-        save.Level = savedLevel;
-        save.Money = 500;
-        save.RestartsLeft = 10;
-        save.Item1 = TItemIconKind::ikDynamite;
-        save.DateDay = 28;
-        save.DateMonth = 2;
-        save.DateYear = 1860;
-        save.TopicType = TTopicTypes::tpDefault;
-        save.TopicName = "ONE PHRASE";
-        save.TopicFileName = "One Phrase.lsd";
-        ASSERT_EQ(save.WriteSave(kPlayer).Status, RecordStatus::Ok);
-    };
-    return options;
-}
-
 class CarryOver : public testing::TestWithParam<std::tuple<LeftIn, NextGame>> {};
 
 TEST_P(CarryOver, TheNextGameStartsClean) {
     const auto& [left, next] = GetParam();
-    GameHarness game(Folder(left.savedLevel));
+    GameHarness game(SavedAt(left.savedLevel, 500, 10, TItemIconKind::ikDynamite));
     ASSERT_TRUE(game.RunUntilScene(gsMenu));
     ASSERT_NO_FATAL_FAILURE(left.play(game));
 
