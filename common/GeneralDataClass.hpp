@@ -34,13 +34,15 @@ enum class TSubMode : std::uint8_t { smNormal, smChallenger, smLastBullet };
 
 enum class TActiveTurn : std::uint8_t { atLeft, atRight };
 
-// The game mode byte of the main form.
+// The game mode byte of the game. A new mode goes before the count, which
+// sizes the mode table.
 enum GameModeValue : std::uint8_t {
     gmCareer = 0,
     gmSinglePlayer = 1,
     gmVersusComputer = 2,
     gmVersusHuman = 3,
     gmLastBullet = 4,
+    gmModeCount
 };
 
 }  // namespace sagerun

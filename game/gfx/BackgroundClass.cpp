@@ -1,19 +1,20 @@
 #include "gfx/BackgroundClass.hpp"
 
+#include "AssetNames.hpp"
 #include "gfx/BackSurface.hpp"
 
 namespace sagerun {
 
 const char* TBackground::PictureName(TBackgroundKind kind, bool mineDark) {
     switch (kind) {
-        case TBackgroundKind::bgOrdinaryBar: return "BGOrdinaryBar.dat";
-        case TBackgroundKind::bgVillage: return "BGVillage.dat";
-        case TBackgroundKind::bgIndianPlace: return "BGIndianPlace.dat";
-        case TBackgroundKind::bgFancyBar: return "BGFancyBar.dat";
-        case TBackgroundKind::bgLostTown: return "BGLostTown.dat";
-        case TBackgroundKind::bgMine: return mineDark ? "BGMineDark.dat" : "BGMine.dat";
+        case TBackgroundKind::bgOrdinaryBar: return pic::BGOrdinaryBar;
+        case TBackgroundKind::bgVillage: return pic::BGVillage;
+        case TBackgroundKind::bgIndianPlace: return pic::BGIndianPlace;
+        case TBackgroundKind::bgFancyBar: return pic::BGFancyBar;
+        case TBackgroundKind::bgLostTown: return pic::BGLostTown;
+        case TBackgroundKind::bgMine: return mineDark ? pic::BGMineDark : pic::BGMine;
     }
-    return "BGOrdinaryBar.dat";
+    return pic::BGOrdinaryBar;
 }
 
 void TBackground::Reload() { picture_.LoadFromFile(DataDir / PictureName(kind_, mineDark_)); }

@@ -1,5 +1,8 @@
 #include "modes/ModeTable.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "GeneralDataClass.hpp"
 #include "modes/career/CareerArea.hpp"
 #include "modes/common/DuelArea.hpp"
@@ -23,15 +26,31 @@ TModeTable::TModeTable(TFormMain& form) {
     auto& versus = form.AddArea<TVersusArea>(form);
     auto& lastBullet = form.AddArea<TLastBulletArea>(form);
 
-    rules_[gmCareer] = [&career]() -> TRoundRules& { return career.Rules(); };
-    rules_[gmSinglePlayer] = [&single]() -> TRoundRules& { return single.Rules; };
-    rules_[gmVersusComputer] = [&versus]() -> TRoundRules& { return versus.ComputerRules; };
-    rules_[gmVersusHuman] = [&versus]() -> TRoundRules& { return versus.HumanRules; };
-    rules_[gmLastBullet] = [&lastBullet]() -> TRoundRules& { return lastBullet.Rules; };
+    rules_ = Table({
+        {gmCareer, [&career]() -> TRoundRules& { return career.Rules(); }},
+        {gmSinglePlayer, [&single]() -> TRoundRules& { return single.Rules; }},
+        {gmVersusComputer, [&versus]() -> TRoundRules& { return versus.ComputerRules; }},
+        {gmVersusHuman, [&versus]() -> TRoundRules& { return versus.HumanRules; }},
+        {gmLastBullet, [&lastBullet]() -> TRoundRules& { return lastBullet.Rules; }},
+    });
+}
+
+TModeTable::TRows TModeTable::Table(std::initializer_list<TRow> rows) {
+    TRows table;
+    for (const TRow& row : rows) {
+        if (row.Mode >= gmModeCount || table[row.Mode])
+            throw std::logic_error("the mode table names mode " + std::to_string(int(row.Mode)) +
+                                   " twice or out of range");
+        table[row.Mode] = row.Rules;
+    }
+    for (std::size_t mode = 0; mode < table.size(); ++mode)
+        if (!table[mode])
+            throw std::logic_error("the mode table has no row for mode " + std::to_string(mode));
+    return table;
 }
 
 TRoundRules& TModeTable::Rules(std::uint8_t mode) const {
-    return rules_[mode < kGameModeCount ? mode : gmCareer]();
+    return rules_[mode < gmModeCount ? mode : gmCareer]();
 }
 
 }  // namespace sagerun

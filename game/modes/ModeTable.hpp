@@ -4,24 +4,37 @@
 // links and level flow). Adding a mode is a folder under game/modes/ and a
 // row here.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+
+#include "GeneralDataClass.hpp"
 
 namespace sagerun {
 
 class TFormMain;
 class TRoundRules;
 
-inline constexpr int kGameModeCount = 5;
-
 class TModeTable {
    public:
+    // One row a mode: its byte and where its rules are.
+    struct TRow {
+        GameModeValue Mode;
+        std::function<TRoundRules&()> Rules;
+    };
+    using TRows = std::array<std::function<TRoundRules&()>, gmModeCount>;
+
     explicit TModeTable(TFormMain& form);
     // The rules of a game mode (an unknown byte plays as the career).
     TRoundRules& Rules(std::uint8_t mode) const;
 
+    // The table of the rows; every mode exactly once, or it throws (the game
+    // does not start, and every test says so).
+    static TRows Table(std::initializer_list<TRow> rows);
+
    private:
-    std::function<TRoundRules&()> rules_[kGameModeCount];
+    TRows rules_;
 };
 
 }  // namespace sagerun

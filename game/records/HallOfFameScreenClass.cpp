@@ -51,7 +51,7 @@ void THallOfFameScreen::DrawTable() {
 
 void THallOfFameScreen::DescribeScreens(TScreenTable& screens) {
     TScreen& hall = screens.Describe(gsHallOfFame);
-    hall.Background = [] { return std::string("HallOfFame.dat"); };
+    hall.Background = [] { return std::string(pic::HallOfFame); };
     hall.Music = [this] { return HallOfFameCaller == 1 ? int(mkMenu) : kMusicUnchanged; };
     hall.DrawsBackground = true;
     hall.Objects = {&table_, &HOFClickHereLink, &HOFNextModeLink};

@@ -157,7 +157,7 @@ void TOptionsScreens::DescribeScreens(TScreenTable& screens) {
     };
 
     TScreen& options = screens.Describe(gsOptions);
-    options.Panel = [] { return std::string("Options.dat"); };
+    options.Panel = [] { return std::string(pic::Options); };
     options.Beneath = beneath;
     options.PanelAt = SDL_Point{166, 91};
     options.Objects = {&SoundCheckBox, &MusicCheckBox, &FullScreenCheckBox, &OptionsDoneLink,
@@ -166,7 +166,7 @@ void TOptionsScreens::DescribeScreens(TScreenTable& screens) {
     options.EscapeLink = &OptionsDoneLink;
 
     TScreen& credits = screens.Describe(gsCredits);
-    credits.Panel = [] { return std::string("Credits.dat"); };
+    credits.Panel = [] { return std::string(pic::Credits); };
     credits.Beneath = beneath;
     credits.PanelAt = SDL_Point{170, 10};
     credits.Objects = {&CreditsDoneLink};

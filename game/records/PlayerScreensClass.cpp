@@ -139,7 +139,7 @@ void TPlayerScreens::DeletePlayer() {
 }
 
 void TPlayerScreens::DescribeScreens(TScreenTable& screens) {
-    auto panel = [] { return std::string("UserSelect.dat"); };
+    auto panel = [] { return std::string(pic::UserSelect); };
 
     // The live menu shows around the dialog; a new name can be typed only
     // while the list has a free slot.
@@ -158,7 +158,7 @@ void TPlayerScreens::DescribeScreens(TScreenTable& screens) {
     // Esc cancels; Enter reaches the entry, which confirms.
     TScreen& add = screens.Describe(gsAddPlayer);
     add.Panel = panel;
-    add.SecondPanel = [] { return std::string("AddUser.dat"); };
+    add.SecondPanel = [] { return std::string(pic::AddUser); };
     add.Beneath = [] { return gsUserSelect; };
     add.SecondPanelAt = SDL_Point{200, 300};
     add.Objects = {&NameInput, &OKNameLink, &CancelNameLink};
@@ -169,7 +169,7 @@ void TPlayerScreens::DescribeScreens(TScreenTable& screens) {
 
     TScreen& del = screens.Describe(gsDelUserConfirm);
     del.Panel = panel;
-    del.SecondPanel = [] { return std::string("DelUserConfirm.dat"); };
+    del.SecondPanel = [] { return std::string(pic::DelUserConfirm); };
     del.Beneath = [] { return gsUserSelect; };
     del.SecondPanelAt = SDL_Point{192, 239};
     del.Objects = {&DelUserOKLink, &DelUserCancelLink};

@@ -174,7 +174,7 @@ TRound::TRound(TStage& stage, RandomSource& random, const GameFolders& folders, 
         const char* picture;
     };
     for (const FlashSetup& f :
-         {FlashSetup{&ExplosionFlash, "ExpFlash.dat"}, FlashSetup{&MineFlash, "MineFlash.dat"}}) {
+         {FlashSetup{&ExplosionFlash, pic::ExpFlash}, FlashSetup{&MineFlash, pic::MineFlash}}) {
         f.flash->DataDir = folders.data;
         f.flash->Left = 13;
         f.flash->Top = 30;

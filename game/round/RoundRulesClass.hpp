@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
 #include "round/LevelPlan.hpp"
 #include "round/ScreenCommentClass.hpp"
@@ -57,7 +58,7 @@ class TRoundRules : public TRoundPainter {
     // A panel picture loaded when the round's scene is entered ("" none).
     virtual std::string EnterPanel() const { return ""; }
     // The panel of the leave-the-round confirmation.
-    virtual std::string QuitConfirmPanel() const { return "QuitConfirm.dat"; }
+    virtual std::string QuitConfirmPanel() const { return pic::QuitConfirm; }
     // Links the mode shows on the round's scene; they take the mouse after
     // the panel-menu link and are drawn at rlModeLinks.
     virtual std::vector<TGameLink*> Links() { return {}; }

@@ -33,17 +33,17 @@ void TRoundScreens::OpenGuessNow() {
     if (round.RoundState() != TRoundState::rsLive) return;
     TRoundRules& rules = form_.Rules();
     rules.GuessNowOpened(round);
-    form_.LoadPanel("GuessNow.dat");
+    form_.LoadPanel(pic::GuessNow);
     GuessNowInput.BeginInput(round.Bottles->AssignedWordUp(), round.Bottles->AssignedWordBottom());
     GuessNowOKLink.Enabled = GuessNowInput.InputFull();
     showsAnswer_ = rules.GuessNowShowsAnswer(round);
-    if (showsAnswer_) form_.LoadSecondPanel("GuessNowHint.dat");
+    if (showsAnswer_) form_.LoadSecondPanel(pic::GuessNowHint);
     form_.GameScene.SetValue(gsGuessNow);
 }
 
 void TRoundScreens::GuessNowSorry() {
     if (!form_.Round->Keyboard.Enabled) return;
-    form_.LoadPanel("GuessNowSorry.dat");
+    form_.LoadPanel(pic::GuessNowSorry);
     form_.GameScene.SetValue(gsGuessNowSorry);
 }
 

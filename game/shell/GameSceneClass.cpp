@@ -3,15 +3,10 @@
 namespace sagerun {
 
 const char* SceneName(TGameSceneValues scene) {
-    static const char* const names[kSceneCount] = {
-        "gsSplash", "gsMenu", "gsStory", "gsSecondMenu", "gsMap", "gsUserSelect", "gsAddPlayer",
-        "gsMainGame", "gsGameOver", "gsOptions", "gsCredits", "gsHallOfFame", "gsSingleTopicSel",
-        "gsLastBulletTopicSel", "gsPaused", "gsModeLockedInfo", "gsVsCharacterSel",
-        "gsLastBulletWin", "gsCareerVictory", "gsVsHumanWinning", "gsVsCompWinning",
-        "gsChallengerConversation", "gsGuessNow", "gsGuessNowSorry", "gsLastBulletHint",
-        "gsUnlockMessage", "gsNoTopicMessage", "gsMapTopicSel", "gsNoContinueConfirm",
-        "gsNewCareerConfirm", "gsPanelMenu", "gsQuitConfirm", "gsRestart", "gsDelUserConfirm",
-        "gsMapToMenuConfirm", "gsContinueCareerConfirm", "gsQuitProgConfirm"};
+#define SAGERUN_SCENE_NAME(name) #name,
+    static const char* const names[] = {SAGERUN_SCENES(SAGERUN_SCENE_NAME)};
+#undef SAGERUN_SCENE_NAME
+    static_assert(sizeof(names) / sizeof(names[0]) == kSceneCount);
     return scene < kSceneCount ? names[scene] : "?";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The scene holder: exactly one of the 37 scenes is current. Writing a
+// The scene holder: exactly one of the scenes is current. Writing a
 // different value raises OnChanged before the value is stored, so the handler
 // still reads the old scene.
 
@@ -8,46 +8,55 @@
 
 namespace sagerun {
 
+// Every scene, once: the enumeration, the count and the names follow from
+// this list, so a scene added here is counted and named.
+#define SAGERUN_SCENES(X) \
+    X(gsSplash) \
+    X(gsMenu) \
+    X(gsStory) \
+    X(gsSecondMenu) \
+    X(gsMap) \
+    X(gsUserSelect) \
+    X(gsAddPlayer) \
+    X(gsMainGame) \
+    X(gsGameOver) \
+    X(gsOptions) \
+    X(gsCredits) \
+    X(gsHallOfFame) \
+    X(gsSingleTopicSel) \
+    X(gsLastBulletTopicSel) \
+    X(gsPaused) \
+    X(gsModeLockedInfo) \
+    X(gsVsCharacterSel) \
+    X(gsLastBulletWin) \
+    X(gsCareerVictory) \
+    X(gsVsHumanWinning) \
+    X(gsVsCompWinning) \
+    X(gsChallengerConversation) \
+    X(gsGuessNow) \
+    X(gsGuessNowSorry) \
+    X(gsLastBulletHint) \
+    X(gsUnlockMessage) \
+    X(gsNoTopicMessage) \
+    X(gsMapTopicSel) \
+    X(gsNoContinueConfirm) \
+    X(gsNewCareerConfirm) \
+    X(gsPanelMenu) \
+    X(gsQuitConfirm) \
+    X(gsRestart) \
+    X(gsDelUserConfirm) \
+    X(gsMapToMenuConfirm) \
+    X(gsContinueCareerConfirm) \
+    X(gsQuitProgConfirm)
+
 enum TGameSceneValues : std::uint8_t {
-    gsSplash,
-    gsMenu,
-    gsStory,
-    gsSecondMenu,
-    gsMap,
-    gsUserSelect,
-    gsAddPlayer,
-    gsMainGame,
-    gsGameOver,
-    gsOptions,
-    gsCredits,
-    gsHallOfFame,
-    gsSingleTopicSel,
-    gsLastBulletTopicSel,
-    gsPaused,
-    gsModeLockedInfo,
-    gsVsCharacterSel,
-    gsLastBulletWin,
-    gsCareerVictory,
-    gsVsHumanWinning,
-    gsVsCompWinning,
-    gsChallengerConversation,
-    gsGuessNow,
-    gsGuessNowSorry,
-    gsLastBulletHint,
-    gsUnlockMessage,
-    gsNoTopicMessage,
-    gsMapTopicSel,
-    gsNoContinueConfirm,
-    gsNewCareerConfirm,
-    gsPanelMenu,
-    gsQuitConfirm,
-    gsRestart,
-    gsDelUserConfirm,
-    gsMapToMenuConfirm,
-    gsContinueCareerConfirm,
-    gsQuitProgConfirm,
+#define SAGERUN_SCENE_VALUE(name) name,
+    SAGERUN_SCENES(SAGERUN_SCENE_VALUE)
+#undef SAGERUN_SCENE_VALUE
 };
-inline constexpr int kSceneCount = 37;
+#define SAGERUN_SCENE_ONE(name) +1
+inline constexpr int kSceneCount = 0 SAGERUN_SCENES(SAGERUN_SCENE_ONE);
+#undef SAGERUN_SCENE_ONE
 
 const char* SceneName(TGameSceneValues scene);
 

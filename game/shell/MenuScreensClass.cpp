@@ -67,7 +67,7 @@ TMenuScreens::TMenuScreens(TFormMain& form)
 }
 
 void TMenuScreens::DescribeScreens(TScreenTable& screens) {
-    auto menuPicture = [] { return std::string("Menu.dat"); };
+    auto menuPicture = [] { return std::string(pic::Menu); };
 
     TScreen& splash = screens.Describe(gsSplash);
     splash.Frame = [this] { form_.DrawSplash(); };
@@ -92,7 +92,7 @@ void TMenuScreens::DescribeScreens(TScreenTable& screens) {
     second.EscapeLink = &Menu2BackLink;
 
     TScreen& quit = screens.Describe(gsQuitProgConfirm);
-    quit.Panel = [] { return std::string("QuitProgConfirm.dat"); };
+    quit.Panel = [] { return std::string(pic::QuitProgConfirm); };
     quit.Beneath = [] { return gsMenu; };
     quit.PanelAt = SDL_Point{273, 306};
     quit.Objects = {&QuitProgOKLink, &QuitProgCancelLink};

@@ -44,7 +44,7 @@ void TPauseScreens::ShowPanelMenu(bool fromPause) {
 
 void TPauseScreens::DescribeScreens(TScreenTable& screens) {
     TScreen& paused = screens.Describe(gsPaused);
-    paused.Panel = [] { return std::string("Black.dat"); };
+    paused.Panel = [] { return std::string(pic::Black); };
     paused.Frame = [this] { form_.DrawPausedFrame(); };
     paused.Objects = {&form_.Round->PanelMenuLink};
     paused.KeyPress = [this](char c) {
@@ -52,7 +52,7 @@ void TPauseScreens::DescribeScreens(TScreenTable& screens) {
     };
 
     TScreen& panel = screens.Describe(gsPanelMenu);
-    panel.Panel = [] { return std::string("GameMenu.dat"); };
+    panel.Panel = [] { return std::string(pic::GameMenu); };
     panel.PanelAt = SDL_Point{215, 95};
     panel.Objects = {&GameMenuPauseLink, &GameMenuUnpauseLink, &GameMenuOptionsLink,
                      &GameMenuQuitLink, &GameMenuBackLink};

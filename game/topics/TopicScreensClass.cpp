@@ -47,7 +47,7 @@ std::filesystem::path TTopicScreens::RandomListFile() const {
 }
 
 void TTopicScreens::OpenRandomList() {
-    RandomListDialog.Open(form_.Folders.data / "RandomListBG.dat", RandomListFile(),
+    RandomListDialog.Open(form_.Folders.data / pic::RandomListBG, RandomListFile(),
                           TRandomListModel::TreeFromBrowser(Browser.List));
     form_.Modal = &RandomListDialog;
 }
@@ -61,7 +61,7 @@ std::vector<TScreenObject*> TTopicScreens::Joined(
 
 void TTopicScreens::DescribeScreens(TScreenTable& screens) {
     TScreen& noTopic = screens.Describe(gsNoTopicMessage);
-    noTopic.Panel = [] { return std::string("NoTopic.dat"); };
+    noTopic.Panel = [] { return std::string(pic::NoTopic); };
     // Over the topic selections the selection stays alive; over the map's
     // topic selection the back surface keeps its picture.
     noTopic.Beneath = [this]() -> std::optional<TGameSceneValues> {

@@ -267,7 +267,7 @@ void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
 
 void TCareerArea::DescribeScreens(TScreenTable& screens) {
     auto& topics = form_.Area<TTopicScreens>();
-    auto mapPicture = [] { return std::string("Map.dat"); };
+    auto mapPicture = [] { return std::string(pic::Map); };
 
     TScreen& story = screens.Describe(gsStory);
     story.Background = [this] { return StoryPicture(StoryPage); };
@@ -293,7 +293,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapTopic.Background = mapPicture;
     mapTopic.Music = [] { return int(mkMap); };
     mapTopic.Beneath = [] { return gsMap; };
-    mapTopic.Panel = [] { return std::string("MapTopicSelBG.dat"); };
+    mapTopic.Panel = [] { return std::string(pic::MapTopicSelBG); };
     mapTopic.PanelAt = SDL_Point{182, 49};
     mapTopic.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Map); };
     mapTopic.Objects = TTopicScreens::Joined({topics.BrowserControls(),
@@ -304,7 +304,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapTopic.EnterLink = &MapTopicOKLink;
 
     TScreen& mapToMenu = screens.Describe(gsMapToMenuConfirm);
-    mapToMenu.Panel = [] { return std::string("QuitConfirmCareer.dat"); };
+    mapToMenu.Panel = [] { return std::string(pic::QuitConfirmCareer); };
     mapToMenu.Beneath = [] { return gsMap; };
     mapToMenu.PanelAt = SDL_Point{180, 180};
     mapToMenu.Objects = {&MapToMenuOKLink, &MapToMenuCancelLink};
@@ -317,15 +317,15 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     victory.Objects = {&victory_, &ClickHereLink};
 
     TScreen& restart = screens.Describe(gsRestart);
-    restart.Background = [] { return std::string("Restart.dat"); };
+    restart.Background = [] { return std::string(pic::Restart); };
     restart.Music = [] { return int(mkGameOver); };
     restart.DrawsBackground = true;
     restart.Objects = {&ContinueYesLink, &ContinueNoLink, &SaveThenMenuLink};
     restart.EscapeLink = &SaveThenMenuLink;
 
     TScreen& noContinue = screens.Describe(gsNoContinueConfirm);
-    noContinue.Background = [] { return std::string("Restart.dat"); };
-    noContinue.Panel = [] { return std::string("NoContinueConfirm.dat"); };
+    noContinue.Background = [] { return std::string(pic::Restart); };
+    noContinue.Panel = [] { return std::string(pic::NoContinueConfirm); };
     noContinue.DrawsBackground = true;
     noContinue.PanelAt = SDL_Point{220, 155};
     noContinue.Objects = {&NoContinueOKLink, &NoContinueCancelLink};
@@ -333,7 +333,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
 
     TScreen& continueCareer = screens.Describe(gsContinueCareerConfirm);
     continueCareer.Beneath = [] { return gsMenu; };
-    continueCareer.Panel = [] { return std::string("ContinueConfirm.dat"); };
+    continueCareer.Panel = [] { return std::string(pic::ContinueConfirm); };
     continueCareer.PanelAt = SDL_Point{239, 65};
     continueCareer.Objects = {&ContinueCareerLink, &StartNewCareerLink};
     // Neither: Esc goes back to the menu, as on every other screen.
@@ -343,13 +343,13 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
 
     TScreen& newCareer = screens.Describe(gsNewCareerConfirm);
     newCareer.Beneath = [] { return gsContinueCareerConfirm; };
-    newCareer.SecondPanel = [] { return std::string("NewCareerConfirm.dat"); };
+    newCareer.SecondPanel = [] { return std::string(pic::NewCareerConfirm); };
     newCareer.SecondPanelAt = SDL_Point{280, 110};
     newCareer.Objects = {&NewCareerOKLink, &NewCareerCancelLink};
     newCareer.EscapeLink = &NewCareerCancelLink;
 
     TScreen& conversation = screens.Describe(gsChallengerConversation);
-    conversation.Panel = [] { return std::string("Black.dat"); };
+    conversation.Panel = [] { return std::string(pic::Black); };
     conversation.PanelAt = SDL_Point{13, 30};
     conversation.Music = [] { return int(mkChallenger); };
     // The two speakers between the round's frame pieces; the keyboard waits

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "AssetNames.hpp"
 #include "modes/career/CareerParamsClass.hpp"
 #include "modes/common/BulletRoundRules.hpp"
 #include "modes/common/DuelRoundRules.hpp"
@@ -29,7 +30,7 @@ class TCareerNormalRules : public TBulletRoundRules {
     int RoundMusic(const TRound& round) const override;
     bool OwnPhrase(const TRound& round, std::string& up, std::string& low,
                    std::string& caption) const override;
-    std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
+    std::string QuitConfirmPanel() const override { return pic::QuitConfirmCareer; }
     void OutOfBullets(TRound& round) override;
     void RoundLive(TRound& round) override;
     bool GuessNowTutorial(const TRound&) const override { return withheld_; }
@@ -52,7 +53,7 @@ class TCareerDuelRules : public TDuelRoundRules {
 
     void PlaceChanged(TRound& round) override { PlaceDuelists(round); }
     int RoundMusic(const TRound&) const override;
-    std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
+    std::string QuitConfirmPanel() const override { return pic::QuitConfirmCareer; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
@@ -69,7 +70,7 @@ class TCareerLastBulletRules : public TLastBulletRules {
     std::function<void()> RoundWentLive;
 
     int RoundMusic(const TRound&) const override;
-    std::string QuitConfirmPanel() const override { return "QuitConfirmCareer.dat"; }
+    std::string QuitConfirmPanel() const override { return pic::QuitConfirmCareer; }
     void KeyboardMouseDown(TRound& round, int x, int y) override;
     bool GuessNowByKey() const override { return true; }
     void RoundLive(TRound& round) override;

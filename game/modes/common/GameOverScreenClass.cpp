@@ -61,7 +61,7 @@ void TGameOverScreen::DrawResult() {
 
 void TGameOverScreen::DescribeScreens(TScreenTable& screens) {
     TScreen& over = screens.Describe(gsGameOver);
-    over.Background = [] { return std::string("GameOver.dat"); };
+    over.Background = [] { return std::string(pic::GameOver); };
     over.Music = [] { return int(mkGameOver); };
     // Entered without a result (a mode that does not give one yet): no sign
     // of an earlier game is left standing.

@@ -74,7 +74,7 @@ void TLastBulletArea::PrepareLastBulletMode() {
 void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
     auto& topics = form_.Area<TTopicScreens>();
     TScreen& select = screens.Describe(gsLastBulletTopicSel);
-    select.Background = [] { return std::string("LBTopicSel.dat"); };
+    select.Background = [] { return std::string(pic::LBTopicSel); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
@@ -86,7 +86,7 @@ void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
 
     // The won game: its picture and the way to the menu.
     TScreen& won = screens.Describe(gsLastBulletWin);
-    won.Background = [] { return std::string("LastBulletWin.dat"); };
+    won.Background = [] { return std::string(pic::LastBulletWin); };
     won.Enter = [this] {
         LastBulletRestartLink.SetVisible(false);
         LastBulletToMenuLink.Left = 515;
@@ -99,7 +99,7 @@ void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
 
     // Over the still round of a career level: how the bandit plays.
     TScreen& hint = screens.Describe(gsLastBulletHint);
-    hint.Panel = [] { return std::string("LastBulletHint.dat"); };
+    hint.Panel = [] { return std::string(pic::LastBulletHint); };
     hint.PanelAt = SDL_Point{190, 103};
     hint.Objects = {&LastBulletHintOKLink};
     hint.EnterLink = &LastBulletHintOKLink;

@@ -204,7 +204,7 @@ void TSingleArea::StartTransfer() {
 void TSingleArea::LevelClearLeft() {
     TRound& round = *form_.Round;
     LevelDisplay.CurrentLevel += 1;
-    form_.LoadPanel("Black.dat");
+    form_.LoadPanel(pic::Black);
     Rules.LevelBlackout = true;
     round.ScreenComment->SingleLevelNum = LevelDisplay.CurrentLevel;
     round.ShowRoundComment(TScreenComment::ckSingleLevelInfo);
@@ -287,7 +287,7 @@ void TSingleArea::DescribeScreens(TScreenTable& screens) {
     auto& places = form_.Area<TLocationChooser>();
     auto& topics = form_.Area<TTopicScreens>();
     TScreen& select = screens.Describe(gsSingleTopicSel);
-    select.Background = [] { return std::string("SingleTopicSel.dat"); };
+    select.Background = [] { return std::string(pic::SingleTopicSel); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };

@@ -4,6 +4,7 @@
 // pieces of the round (Level: the level and money displays, the coins that
 // flow to the total, the black curtain while the level changes).
 
+#include "AssetNames.hpp"
 #include "modes/common/BulletRoundRules.hpp"
 
 namespace sagerun {
@@ -15,7 +16,7 @@ class TSingleRules : public TBulletRoundRules {
     TRoundPainter* Level = nullptr;
 
     int RoundMusic(const TRound& round) const override;
-    std::string EnterPanel() const override { return LevelBlackout ? "Black.dat" : ""; }
+    std::string EnterPanel() const override { return LevelBlackout ? pic::Black : ""; }
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 };
 

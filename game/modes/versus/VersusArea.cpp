@@ -12,7 +12,7 @@ namespace sagerun {
 
 namespace {
 std::string SelectionPicture(bool computer) {
-    return computer ? "CharSelComp.dat" : "CharSelHuman.dat";
+    return computer ? pic::CharSelComp : pic::CharSelHuman;
 }
 }  // namespace
 

@@ -3,13 +3,13 @@
 
 #include <cctype>
 
-#include "AssetNames.hpp"
 #include "GamePaths.hpp"
+#include "AssetNames.hpp"
 #include "modes/common/DuelArea.hpp"
-#include "modes/versus/VersusArea.hpp"
-#include "round/PlaceLayout.hpp"
 #include "modes/common/GameOverScreenClass.hpp"
+#include "modes/versus/VersusArea.hpp"
 #include "records/HallOfFameScreenClass.hpp"
+#include "round/PlaceLayout.hpp"
 #include "scenery/LocationChooserClass.hpp"
 #include "shell/UMain.hpp"
 #include "topics/TopicScreensClass.hpp"
@@ -170,7 +170,7 @@ void TVersusArea::MatchOver(bool computer, TActiveTurn winner) {
         // by the time it is written.
         tallyPending_ = true;
         tallyPlayer_ = form_.SelectedPlayerName;
-        std::string picture = "CompWinRowdy.dat";
+        std::string picture = pic::CompWinRowdy;
         if (winner == TActiveTurn::atRight) {
             ++ComputerTally.RowdyWinsCount;
         } else {
