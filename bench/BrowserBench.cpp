@@ -36,12 +36,12 @@ static void BM_BrowserSceneFrameThousandTopics(benchmark::State& state) {
     options.Prepare = [](const fs::path& game) { WriteThousandTopics(game / "TOPIC"); };
     GameHarness game(options);
     game.Form().GameScene.SetValue(gsSingleTopicSel);
-    TTopicBrowser& browser = game.Form().Area<TTopicScreens>().Browser;
+    TTopicBrowser& browser = game.Form().Area<TTopicArea>().Browser;
     browser.Category.SetCategoryIdx(kMyTopicsCategory);
     game.Sounds().Mute = true;
     for (auto _ : state) {
         if (!browser.List.SelectNext()) browser.List.SelectFirst();
-        game.Form().DXTimer1Timer();
+        game.Form().FrameTick();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -53,7 +53,7 @@ static void BM_BrowserListDrawThousandTopics(benchmark::State& state) {
     options.Prepare = [](const fs::path& game) { WriteThousandTopics(game / "TOPIC"); };
     GameHarness game(options);
     game.Form().GameScene.SetValue(gsSingleTopicSel);
-    TTopicBrowser& browser = game.Form().Area<TTopicScreens>().Browser;
+    TTopicBrowser& browser = game.Form().Area<TTopicArea>().Browser;
     browser.Category.SetCategoryIdx(kMyTopicsCategory);
     for (auto _ : state) {
         browser.List.ScrollBy(1);

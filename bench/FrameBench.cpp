@@ -33,7 +33,7 @@ void ReportMemory(benchmark::State& state) {
 
 static void BM_MenuFrame(benchmark::State& state) {
     GameHarness game;
-    for (auto _ : state) game.Form().DXTimer1Timer();
+    for (auto _ : state) game.Form().FrameTick();
     state.SetItemsProcessed(state.iterations());
     ReportMemory(state);
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 static void BM_RoundBackgroundFrame(benchmark::State& state) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsMainGame);
-    for (auto _ : state) game.Form().DXTimer1Timer();
+    for (auto _ : state) game.Form().FrameTick();
 }
 BENCHMARK(BM_RoundBackgroundFrame)->Unit(benchmark::kMicrosecond);
 
@@ -58,7 +58,7 @@ namespace {
 // Everything at once: 32 bottles bursting into pieces, their scores, praise,
 // three big explosions over the shelf and the fuse's blast, the flash, the
 // shaking background and a comment on screen.
-void MakeBusy(TFormMain& f) {
+void MakeBusy(TGame& f) {
     for (int row = 1; row <= 2; ++row)
         for (int pos = 1; pos <= 16; ++pos) {
             f.Round->BottlePieces->SpawnPieces(pos, row, 1 + (pos + row) % 6);
@@ -82,7 +82,7 @@ static void BM_BusiestRoundFrame(benchmark::State& state) {
     setup.PhraseUp = "THE GOLDEN";
     setup.PhraseLow = "NUGGET SALOON";
     game.StartRound(setup);
-    TFormMain& f = game.Form();
+    TGame& f = game.Form();
     f.Round->DynamiteTimer.Paused = true;  // drawn, but never burns out
     f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);
     game.Sounds().Mute = true;
@@ -109,7 +109,7 @@ static void BM_BusiestPlaceFrame(benchmark::State& state) {
     setup.PhraseLow = "NUGGET SALOON";
     setup.Place = TBackgroundKind::bgIndianPlace;
     game.StartRound(setup);
-    TFormMain& f = game.Form();
+    TGame& f = game.Form();
     TSceneryArea& s = f.Area<TSceneryArea>();
     f.Round->DynamiteTimer.Paused = true;
     f.Round->ScreenComment->ShowComment(TScreenComment::ckYeehaa, true);

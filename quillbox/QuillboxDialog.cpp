@@ -180,7 +180,7 @@ void QuillboxDialog::buildControls() {
     labelCount_->setObjectName(QStringLiteral("LabelCount"));
 
     preview_ = new PreviewWidget(this);
-    preview_->setObjectName(QStringLiteral("DXDraw1"));
+    preview_->setObjectName(QStringLiteral("Surface"));
     preview_->move(350, 40);
     preview_->setCatalogue(catalogue_);
     preview_->setFocusPolicy(Qt::NoFocus);

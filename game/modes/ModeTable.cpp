@@ -5,20 +5,20 @@
 
 #include "GeneralDataClass.hpp"
 #include "modes/career/CareerArea.hpp"
-#include "modes/common/DuelArea.hpp"
-#include "modes/common/GameOverScreenClass.hpp"
+#include "modes/duel/DuelArea.hpp"
+#include "records/GameOverArea.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
 #include "modes/single/SingleArea.hpp"
 #include "modes/versus/VersusArea.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 #include "story/NarrationArea.hpp"
 
 namespace sagerun {
 
-TModeTable::TModeTable(TFormMain& form) {
+TModeTable::TModeTable(TGame& form) {
     // The narrators first: the career tells its levels through them.
     form.AddArea<TNarrationArea>(form);
-    form.AddArea<TGameOverScreen>(form);
+    form.AddArea<TGameOverArea>(form);
     auto& duel = form.AddArea<TDuelArea>(form);
     auto& career = form.AddArea<TCareerArea>(form);
     duel.Attach(career.DuelRules);

@@ -13,7 +13,7 @@
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 class TRoundRules;
 
 class TModeTable {
@@ -25,7 +25,7 @@ class TModeTable {
     };
     using TRows = std::array<std::function<TRoundRules&()>, gmModeCount>;
 
-    explicit TModeTable(TFormMain& form);
+    explicit TModeTable(TGame& form);
     // The rules of a game mode (an unknown byte plays as the career).
     TRoundRules& Rules(std::uint8_t mode) const;
 

@@ -13,7 +13,7 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "GeneralDataClass.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

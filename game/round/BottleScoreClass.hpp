@@ -8,7 +8,7 @@
 #include <string>
 
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -5,7 +5,7 @@
 
 #include "AssetNames.hpp"
 #include <string>
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 #include <string>
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

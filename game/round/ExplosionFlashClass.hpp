@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/Picture.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AssetNames.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -1,11 +1,11 @@
 // The round's side of Guess Now: the typed phrase is checked, two bullets are
 // spent either way, and a correct guess makes the hero shoot the standing
 // bottles down in a show before the round is won. The entry and its dialogs
-// are the round's screens (RoundScreensClass).
+// are the round's screens (RoundArea).
 
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 

@@ -7,7 +7,7 @@
 
 #include "AssetNames.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -8,7 +8,7 @@
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
 #include "round/PlaceLayout.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 

@@ -4,7 +4,7 @@
 // and nowhere else.
 
 #include "GeneralDataClass.hpp"
-#include "gfx/StageClass.hpp"
+#include "gfx/Stage.hpp"
 
 namespace sagerun {
 

@@ -3,7 +3,7 @@
 // round (the panel menu's Quit, a game over, another game, another player)
 // ends here, so nothing of one game walks into the next.
 
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "widgets/MouseCursor.hpp"
 
 namespace sagerun {

@@ -7,7 +7,7 @@
 #include "AssetNames.hpp"
 #include <functional>
 #include <string>
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

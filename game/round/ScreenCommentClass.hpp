@@ -17,7 +17,7 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -10,8 +10,8 @@
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -12,10 +12,10 @@
 
 #include "RandomSource.hpp"
 #include "gfx/MovePath.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "gfx/StepString.hpp"
-#include "scenery/TwoWaitsClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "scenery/TwoWaits.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

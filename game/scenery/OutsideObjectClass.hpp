@@ -8,9 +8,9 @@
 #include <string>
 
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "gfx/StepString.hpp"
-#include "scenery/TwoWaitsClass.hpp"
+#include "scenery/TwoWaits.hpp"
 
 namespace sagerun {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "gfx/StepString.hpp"
 
 namespace sagerun {

@@ -2,12 +2,12 @@
 
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
-#include "round/RoundClass.hpp"
-#include "shell/UMain.hpp"
+#include "round/Round.hpp"
+#include "shell/Game.hpp"
 
 namespace sagerun {
 
-TSceneryArea::TSceneryArea(TFormMain& form)
+TSceneryArea::TSceneryArea(TGame& form)
     : Random(form.Host.Random->engine()()),
       UmbrellaLady(Random),
       WalkingIndian(Random),

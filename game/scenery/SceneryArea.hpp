@@ -14,8 +14,8 @@
 
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageClass.hpp"
-#include "round/RoundRulesClass.hpp"
+#include "gfx/Stage.hpp"
+#include "round/RoundRules.hpp"
 #include "scenery/FallingLeavesClass.hpp"
 #include "scenery/GuestClass.hpp"
 #include "scenery/OutsideObjectClass.hpp"
@@ -23,15 +23,15 @@
 #include "scenery/RiverFlowClass.hpp"
 #include "scenery/RoseLadyClass.hpp"
 #include "scenery/StrawballClass.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "shell/GameArea.hpp"
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 
 class TSceneryArea : public TGameArea, public TRoundPainter {
    public:
-    explicit TSceneryArea(TFormMain& form);
+    explicit TSceneryArea(TGame& form);
     void DescribeScreens(TScreenTable&) override {}
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;
 
@@ -70,7 +70,7 @@ class TSceneryArea : public TGameArea, public TRoundPainter {
     void DrawBehindShelf(TBackgroundKind place, int qx, int qy);
     void DrawCover(const char* image, int x, int y);
 
-    TFormMain& form_;
+    TGame& form_;
     const TStage& stage_;
 };
 

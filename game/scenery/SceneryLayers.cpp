@@ -7,7 +7,7 @@
 #include "AssetNames.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "scenery/SceneryArea.hpp"
 
 namespace sagerun {

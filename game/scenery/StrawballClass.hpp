@@ -9,9 +9,9 @@
 
 #include "RandomSource.hpp"
 #include "gfx/MovePath.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "gfx/StepString.hpp"
-#include "scenery/TwoWaitsClass.hpp"
+#include "scenery/TwoWaits.hpp"
 
 namespace sagerun {
 

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <functional>
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -9,7 +9,7 @@
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 class Display;
 
 struct LoopState {
@@ -17,6 +17,6 @@ struct LoopState {
     bool Quit = false;
 };
 
-void RouteEvent(const SDL_Event& event, TFormMain& form, Display* display, LoopState& loop);
+void RouteEvent(const SDL_Event& event, TGame& form, Display* display, LoopState& loop);
 
 }  // namespace sagerun

@@ -4,13 +4,13 @@
 // from it, and a modal dialog (Modal) keeps every input from the screen.
 
 #include "shell/Display.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 
 namespace sagerun {
 
 // The screen and its objects are taken before routing: a handler that
 // changes the scene does not change who receives this event.
-void TFormMain::DXDraw1MouseMove(int x, int y) {
+void TGame::MouseMove(int x, int y) {
     MouseCursor.SetArrow();
     if (Modal) {
         Modal->MouseMove(x, y);
@@ -24,7 +24,7 @@ void TFormMain::DXDraw1MouseMove(int x, int y) {
     ShowCursor();
 }
 
-void TFormMain::DXDraw1MouseDown(int button, int x, int y) {
+void TGame::MouseDown(int button, int x, int y) {
     if (Modal) return Modal->MouseDown(button, x, y);
     const TScreen& screen = Screens[GameScene.Value()];
     const std::vector<TScreenObject*> objects = screen.Objects;
@@ -33,7 +33,7 @@ void TFormMain::DXDraw1MouseDown(int button, int x, int y) {
     for (TScreenObject* object : objects) object->MouseDown(button, x, y);
 }
 
-void TFormMain::DXDraw1MouseUp(int button, int x, int y) {
+void TGame::MouseUp(int button, int x, int y) {
     if (Modal) return Modal->MouseUp(button, x, y);
     const TScreen& screen = Screens[GameScene.Value()];
     const std::vector<TScreenObject*> objects = screen.Objects;
@@ -42,13 +42,13 @@ void TFormMain::DXDraw1MouseUp(int button, int x, int y) {
     for (TScreenObject* object : objects) object->MouseUp(button, x, y);
 }
 
-void TFormMain::DXDraw1MouseWheel(int x, int y, int notches) {
+void TGame::MouseWheel(int x, int y, int notches) {
     if (Modal) return Modal->MouseWheel(x, y, notches);
     const std::vector<TScreenObject*> objects = Screens[GameScene.Value()].Objects;
     for (TScreenObject* object : objects) object->MouseWheel(x, y, notches);
 }
 
-void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
+void TGame::KeyDown(SDL_Keycode key, Uint16 modifiers) {
     if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
         ToggleFullScreen();
         Host.FullScreenThisRun.reset();  // the player's own choice from now on
@@ -71,8 +71,8 @@ void TFormMain::FormKeyDown(SDL_Keycode key, Uint16 modifiers) {
 
 // Characters, Esc, Enter and Backspace. Esc does what the screen's way back
 // does, Enter what its OK does, where the screen has them. A modal dialog
-// takes its keys as key presses (FormKeyDown), not as characters.
-void TFormMain::FormKeyPress(char c) {
+// takes its keys as key presses (KeyDown), not as characters.
+void TGame::KeyPress(char c) {
     if (Modal) return;
     const TScreen& screen = Screens[GameScene.Value()];
     TGameLink* escape = screen.EscapeLink;

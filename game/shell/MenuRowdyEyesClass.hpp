@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gfx/StepString.hpp"
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -6,19 +6,19 @@
 
 #include "AssetNames.hpp"
 #include "shell/DistributionHooks.hpp"
-#include "shell/PauseScreensClass.hpp"
-#include "shell/UMain.hpp"
+#include "shell/PauseArea.hpp"
+#include "shell/Game.hpp"
 
 namespace sagerun {
 
-void TFormMain::PauseGame() {
+void TGame::PauseGame() {
     Host.Music->PauseMusic();
     Round->StopRoundLoops();
     Round->Paused = true;
     GameScene.SetValue(gsPaused);
 }
 
-void TFormMain::ResumeGame() {
+void TGame::ResumeGame() {
     Host.Music->ResumeMusic();
     Round->Paused = false;
     GameScene.SetValue(gsMainGame);
@@ -26,28 +26,28 @@ void TFormMain::ResumeGame() {
 
 // The frozen round: a black panel over the shelf, the pause sign, the frame
 // of the round and its controls (the panel-menu link is the pause screen's).
-void TFormMain::DrawPausedFrame() {
+void TGame::DrawPausedFrame() {
     DrawPanel(13, 30);
     ReleaseCanvas();
     DrawImage(img::GamePaused, 268, 165);
     Round->DrawFrozenControls();
 }
 
-void TFormMain::OpenPanelMenu() {
+void TGame::OpenPanelMenu() {
     PausedBeforePanel = Round->Paused;
     const bool fromPause = GameScene.Value() == gsPaused;
     PauseGame();
-    Area<TPauseScreens>().ShowPanelMenu(fromPause);
+    Area<TPauseArea>().ShowPanelMenu(fromPause);
 }
 
-void TFormMain::PanelBack() {
+void TGame::PanelBack() {
     if (PausedBeforePanel)
         PauseGame();
     else
         ResumeGame();
 }
 
-void TFormMain::StartQuillbox() {
+void TGame::StartQuillbox() {
     if (!Host.Messages->Confirm("Quit this game and run the Quillbox program?")) return;
     std::error_code ec;
     const auto program = std::filesystem::absolute(Folders.game / "TOPIC" / "Quillbox", ec);

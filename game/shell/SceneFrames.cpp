@@ -2,51 +2,51 @@
 // screen table: a screen is described once, by the area that owns it.
 
 #include "audio/MusicPlayer.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 
 namespace sagerun {
 
-std::filesystem::path TFormMain::DataFile(const std::string& name) const {
+std::filesystem::path TGame::DataFile(const std::string& name) const {
     return Folders.data / name;
 }
 
 // A scene's background that cannot be loaded is told once; the scene still
 // changes and is drawn on black.
-void TFormMain::LoadBackground(const std::string& name) {
+void TGame::LoadBackground(const std::string& name) {
     const std::string fault =
         BackgroundPicture->LoadOrBlank(DataFile(name), kSurfaceWidth, kSurfaceHeight);
     if (!fault.empty()) Host.Messages->ShowError(fault);
 }
-void TFormMain::LoadSplash(const std::string& name) {
+void TGame::LoadSplash(const std::string& name) {
     BackgroundPicture->LoadFromFile(Folders.fsData / name);
 }
 // A panel that cannot be loaded is told once and left out; its links and
 // the scene change work all the same.
-void TFormMain::LoadPanel(const std::string& name) {
+void TGame::LoadPanel(const std::string& name) {
     const std::string fault = PanelPicture->LoadOrNothing(DataFile(name));
     if (!fault.empty()) Host.Messages->ShowError(fault);
 }
-void TFormMain::LoadSecondPanel(const std::string& name) {
+void TGame::LoadSecondPanel(const std::string& name) {
     const std::string fault = SecondPanelPicture->LoadOrNothing(DataFile(name));
     if (!fault.empty()) Host.Messages->ShowError(fault);
 }
 
 // The picture helpers never stop a frame: a picture that cannot be drawn is
 // simply not drawn.
-void TFormMain::DrawBackground() {
-    DXDraw1->Draw(0, 0, *BackgroundPicture);
+void TGame::DrawBackground() {
+    Surface->Draw(0, 0, *BackgroundPicture);
 }
-void TFormMain::DrawSplash() {
-    DXDraw1->StretchDraw(SDL_Rect{0, 0, kSurfaceWidth, kSurfaceHeight}, *BackgroundPicture);
+void TGame::DrawSplash() {
+    Surface->StretchDraw(SDL_Rect{0, 0, kSurfaceWidth, kSurfaceHeight}, *BackgroundPicture);
 }
-void TFormMain::DrawPanel(int x, int y) {
-    DXDraw1->Draw(x, y, *PanelPicture);
+void TGame::DrawPanel(int x, int y) {
+    Surface->Draw(x, y, *PanelPicture);
 }
-void TFormMain::DrawSecondPanel(int x, int y) {
-    DXDraw1->Draw(x, y, *SecondPanelPicture);
+void TGame::DrawSecondPanel(int x, int y) {
+    Surface->Draw(x, y, *SecondPanelPicture);
 }
-void TFormMain::DrawImage(const std::string& name, int x, int y) {
-    DrawFrame(DXDraw1->Surface(), DXImageList1.FindImage(name), x, y, 0);
+void TGame::DrawImage(const std::string& name, int x, int y) {
+    DrawFrame(Surface->Surface(), Images.FindImage(name), x, y, 0);
 }
 
 namespace {
@@ -56,7 +56,7 @@ std::string Picked(const std::function<std::string()>& picture) {
 }  // namespace
 
 // Works on the new scene only; the scene holder still reads the old one.
-void TFormMain::SceneChanged(TGameScene&, TGameSceneValues, TGameSceneValues scene) {
+void TGame::SceneChanged(TGameScene&, TGameSceneValues, TGameSceneValues scene) {
     const TScreen& screen = Screens[scene];
     // 1. Background and panels of the new scene.
     if (const std::string name = Picked(screen.Background); !name.empty()) LoadBackground(name);
@@ -75,7 +75,7 @@ void TFormMain::SceneChanged(TGameScene&, TGameSceneValues, TGameSceneValues sce
 
 // The screen back to front: the screen beneath a dialog, the background, the
 // panels, the screen's own picture, then its objects.
-void TFormMain::DrawScene(TGameSceneValues scene) {
+void TGame::DrawScene(TGameSceneValues scene) {
     const TScreen& screen = Screens[scene];
     if (screen.Beneath)
         if (const auto beneath = screen.Beneath(); beneath && *beneath != scene)

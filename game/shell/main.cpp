@@ -28,7 +28,7 @@
 #include "shell/GameCommandLine.hpp"
 #include "shell/MessageBoxes.hpp"
 #include "shell/StartupTrace.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 
 using namespace sagerun;
 
@@ -54,8 +54,8 @@ int RunGame(Display& display, MessageBoxes& messages, std::optional<bool> fullSc
     host.RequestClose = [&loop] { loop.Quit = true; };
     host.Audio = &audio;
     host.FullScreenThisRun = fullScreen;
-    TFormMain form(folders.game, host);
-    form.FormCreate();
+    TGame form(folders.game, host);
+    form.Start();
     TracePhase("start-up done");
 
     const bool exitAtMenu = std::getenv("SAGERUN_EXIT_AT_MENU") != nullptr;
@@ -77,7 +77,7 @@ int RunGame(Display& display, MessageBoxes& messages, std::optional<bool> fullSc
             }
             if (!loop.Quit && loop.Active && (firstFrame || SDL_GetTicks64() >= lastFrame + 33)) {
                 lastFrame = SDL_GetTicks64();
-                form.DXTimer1Timer();
+                form.FrameTick();
                 if (firstFrame) TracePhase("first frame");
                 firstFrame = false;
                 // A first start asks for the player's name over the menu.

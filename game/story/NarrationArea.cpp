@@ -1,7 +1,7 @@
 #include "story/NarrationArea.hpp"
 
-#include "round/RoundClass.hpp"
-#include "shell/UMain.hpp"
+#include "round/Round.hpp"
+#include "shell/Game.hpp"
 
 namespace sagerun {
 
@@ -26,7 +26,7 @@ void SetConversationSpeaker(TNarrator& n, TNarrationBalloon& b) {
 
 }  // namespace
 
-TNarrationArea::TNarrationArea(TFormMain& form)
+TNarrationArea::TNarrationArea(TGame& form)
     : Conversation([this] {
           HeroNarrator.Draw();
           HeroBalloon.Draw();

@@ -18,19 +18,19 @@
 #include <functional>
 
 #include "GeneralDataClass.hpp"
-#include "round/RoundRulesClass.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "round/RoundRules.hpp"
+#include "shell/GameArea.hpp"
 #include "story/NarrationBalloonClass.hpp"
 #include "story/NarratorClass.hpp"
 #include "widgets/PainterClass.hpp"
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 
 class TNarrationArea : public TGameArea, public TRoundPainter {
    public:
-    explicit TNarrationArea(TFormMain& form);
+    explicit TNarrationArea(TGame& form);
     std::string ReadFiles() override;
     void DescribeScreens(TScreenTable&) override {}
     void DrawLayer(TRound& round, TRoundLayer layer, int qx, int qy) override;

@@ -15,7 +15,7 @@
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
 #include "gfx/Picture.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "story/NarrationFile.hpp"
 
 namespace sagerun {

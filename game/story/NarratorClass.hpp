@@ -11,7 +11,7 @@
 
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "gfx/StepString.hpp"
 
 namespace sagerun {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GamePaths.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "topics/RandomTopicInfoClass.hpp"
 #include "topics/TopicBalloonClass.hpp"
 #include "topics/TopicCategoryClass.hpp"

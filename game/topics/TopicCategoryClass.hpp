@@ -8,9 +8,9 @@
 #include <string>
 
 #include "AssetNames.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "topics/BuiltInTopics.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -21,10 +21,10 @@
 
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 #include "topics/BuiltInTopics.hpp"
 #include "topics/TopicFolderScan.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

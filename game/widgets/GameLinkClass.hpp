@@ -8,8 +8,8 @@
 #include "AssetNames.hpp"
 #include <functional>
 #include <string>
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

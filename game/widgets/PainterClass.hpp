@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "widgets/ScreenObjectClass.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <string>
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -27,7 +27,7 @@ TEST(BrowserCaptures, ForTheEye) {
     };
     GameHarness game(options);
     ToSingleTopics(game);
-    TTopicScreens& topics = Topics(game);
+    TTopicArea& topics = Topics(game);
     TTopicBrowser& b = topics.Browser;
     auto save = [&](const char* name) {
         game.Step(13);  // long enough for the random list's arrow to show
@@ -35,7 +35,7 @@ TEST(BrowserCaptures, ForTheEye) {
     };
 
     // The single player: the first category with its hint, a place chosen.
-    ClickLink(game, game.Form().Area<TLocationChooser>().LocationUpLink);
+    ClickLink(game, game.Form().Area<TLocationChooserArea>().LocationUpLink);
     ClickAt(game, RowPoint(b.List, 5));
     save("single-songs.png");
 
@@ -49,8 +49,8 @@ TEST(BrowserCaptures, ForTheEye) {
 
     // Last Bullet: the player's own topics, the long name cut.
     game.KeyDown(SDLK_ESCAPE);
-    ClickLink(game, game.Form().Area<TMenuScreens>().PlayNowLink);
-    ClickLink(game, game.Form().Area<TMenuScreens>().LastBulletLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().PlayNowLink);
+    ClickLink(game, game.Form().Area<TLastBulletArea>().LastBulletLink);
     b.Category.SetCategoryIdx(kMyTopicsCategory);
     game.KeyDown(SDLK_END);
     save("lastbullet-my-topics.png");
@@ -68,7 +68,7 @@ TEST(BrowserCaptures, ForTheEye) {
     b.Category.SetCategoryIdx(kRandomListCategory);
     game.Step(2);
     ClickLink(game, topics.RandomTopicEditLink);
-    TFormRandomList& dialog = topics.RandomListDialog;
+    TRandomListDialog& dialog = topics.RandomListDialog;
     ClickAt(game, dialog.TreeRowPoint(1));
     ClickAt(game, dialog.TreeRowPoint(0));
     ClickAt(game, dialog.TreeRowPoint(4));

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(BrowserGame, PickACategoryAndATopicAndFindThemAgain) {
     GameHarness game;
     ToSingleTopics(game);
-    TTopicScreens& topics = Topics(game);
+    TTopicArea& topics = Topics(game);
     TTopicBrowser& b = topics.Browser;
     EXPECT_EQ(b.Category.CategoryIdx(), 1);
     EXPECT_EQ(topics.ChosenTopic()->Name, "70's Songs");
@@ -48,8 +48,8 @@ TEST(BrowserGame, PickACategoryAndATopicAndFindThemAgain) {
     EXPECT_EQ(b.List.SelRow(), 6);
     EXPECT_EQ(topics.ChosenTopic()->Name, "Actors");
     game.KeyDown(SDLK_ESCAPE);
-    ClickLink(game, game.Form().Area<TMenuScreens>().PlayNowLink);
-    ClickLink(game, game.Form().Area<TMenuScreens>().LastBulletLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().PlayNowLink);
+    ClickLink(game, game.Form().Area<TLastBulletArea>().LastBulletLink);
     ASSERT_EQ(game.Scene(), gsLastBulletTopicSel);
     EXPECT_EQ(topics.ChosenTopic()->Name, "Actors");
     EXPECT_TRUE(Errors(game).empty()) << Errors(game);
@@ -174,7 +174,7 @@ TEST(BrowserGame, TheMapShowsTheBrowserOnItsPanel) {
 TEST(BrowserGame, NoTopicChosenAndItsMessage) {
     GameHarness game;
     ToSingleTopics(game);
-    TTopicScreens& topics = Topics(game);
+    TTopicArea& topics = Topics(game);
     topics.Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     EXPECT_FALSE(topics.ChosenTopic());
     topics.ShowNoTopicMessage(gsSingleTopicSel);

@@ -20,13 +20,13 @@ inline void ClickLink(GameHarness& game, const TGameLink& link) {
     game.Click(link.Left + link.Width / 2, link.Top + link.Height / 2);
 }
 
-inline TTopicScreens& Topics(GameHarness& game) { return game.Form().Area<TTopicScreens>(); }
+inline TTopicArea& Topics(GameHarness& game) { return game.Form().Area<TTopicArea>(); }
 
 // Menu, Play Now, Single Player.
 inline void ToSingleTopics(GameHarness& game) {
     if (game.Scene() != gsMenu) game.Form().GameScene.SetValue(gsMenu);
-    ClickLink(game, game.Form().Area<TMenuScreens>().PlayNowLink);
-    ClickLink(game, game.Form().Area<TMenuScreens>().SinglePlayerModeLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().PlayNowLink);
+    ClickLink(game, game.Form().Area<TSingleArea>().SinglePlayerModeLink);
     ASSERT_EQ(game.Scene(), gsSingleTopicSel);
     game.Step(2);
 }

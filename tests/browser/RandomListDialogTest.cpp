@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The random category, then its edit link: the dialog opens over the screen.
-TFormRandomList& OpenDialog(GameHarness& game) {
-    TTopicScreens& topics = Topics(game);
+TRandomListDialog& OpenDialog(GameHarness& game) {
+    TTopicArea& topics = Topics(game);
     if (topics.Browser.Category.CategoryIdx() != kRandomListCategory)
         ClickLink(game, topics.SelectRandomTopicLink);
     EXPECT_EQ(topics.Browser.Category.CategoryIdx(), kRandomListCategory);
@@ -64,7 +64,7 @@ TEST(RandomListDialog, BuildAListPlayItAndFindItAfterARestart) {
         GameHarness game(own.Options());
         game.Form().SelectedPlayerName = "JOHN";
         ToSingleTopics(game);
-        TFormRandomList& dialog = OpenDialog(game);
+        TRandomListDialog& dialog = OpenDialog(game);
         EXPECT_TRUE(dialog.Model.Lines.empty());  // John never saved a list
 
         // The mouse: open MUSIC, double-click its first topic, pick the
@@ -120,7 +120,7 @@ TEST(RandomListDialog, BuildAListPlayItAndFindItAfterARestart) {
         GameHarness game(own.Options());  // the game started again
         game.Form().SelectedPlayerName = "JOHN";
         ToSingleTopics(game);
-        TFormRandomList& dialog = OpenDialog(game);
+        TRandomListDialog& dialog = OpenDialog(game);
         EXPECT_EQ(dialog.Model.Lines,
                   (std::vector<std::string>{"70's Songs", "80's Songs", "90's and 00's Songs"}));
         game.KeyDown(SDLK_ESCAPE);
@@ -139,7 +139,7 @@ TEST(RandomListDialog, CancelClearAllAndDeleteKeepTheSavedListUntilSaved) {
     GameHarness game(options);  // the harness player's list
     ToSingleTopics(game);
     const fs::path listFile = game.GameFolder() / "SAVE" / "TESTER_RandomList.dat";
-    TFormRandomList& dialog = OpenDialog(game);
+    TRandomListDialog& dialog = OpenDialog(game);
     ASSERT_EQ(dialog.Model.Lines.size(), 4u);
 
     // Clear All asks first; No keeps the list, Yes empties it.
@@ -181,8 +181,8 @@ TEST(RandomListDialog, CancelClearAllAndDeleteKeepTheSavedListUntilSaved) {
 TEST(RandomListDialog, TheDialogIsModal) {
     GameHarness game;
     ToSingleTopics(game);
-    TTopicScreens& topics = Topics(game);
-    TFormRandomList& dialog = OpenDialog(game);
+    TTopicArea& topics = Topics(game);
+    TRandomListDialog& dialog = OpenDialog(game);
     const Uint32 outside = game.PixelAt(10, 470);
     ClickLink(game, game.Form().Area<TSingleArea>().SingleBackLink);
     game.KeyDown(SDLK_TAB);
@@ -197,7 +197,7 @@ TEST(RandomListDialog, TheDialogIsModal) {
     ASSERT_GT(dialog.Model.VisibleRows().size(), 17u);
     const SDL_Point first = dialog.TreeRowPoint(0);
     game.Wheel(first.x, first.y, -1);
-    EXPECT_EQ(dialog.TreeRowPoint(0).y, first.y - 3 * TFormRandomList::kRowHeight);
+    EXPECT_EQ(dialog.TreeRowPoint(0).y, first.y - 3 * TRandomListDialog::kRowHeight);
     game.KeyDown(SDLK_c, KMOD_LALT);
     EXPECT_FALSE(dialog.IsOpen());
     ClickLink(game, game.Form().Area<TSingleArea>().SingleBackLink);
@@ -214,7 +214,7 @@ TEST(RandomListDialog, ATopicThatIsGoneIsSkippedAndToldOnce) {
     };
     GameHarness game(options);
     ToSingleTopics(game);
-    TFormRandomList& dialog = OpenDialog(game);
+    TRandomListDialog& dialog = OpenDialog(game);
     EXPECT_FALSE(dialog.TopicExists("Gone Away"));
     EXPECT_TRUE(dialog.TopicExists("birds"));
     game.KeyDown(SDLK_ESCAPE);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "CareerTestKit.hpp"
-#include "modes/common/DuelArea.hpp"
+#include "modes/duel/DuelArea.hpp"
 #include "round/PlaceLayout.hpp"
 
 using namespace sagerun;
@@ -17,8 +17,8 @@ using namespace sagerun::careertest;
 TEST(Career, ANewCareerGoesThroughTheStoryToTheMapAndTheFirstLevel) {
     GameHarness game;
     TCareerArea& career = Career(game);
-    ASSERT_TRUE(game.Form().Area<TMenuScreens>().RowdysCareerLink.Enabled);
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+    ASSERT_TRUE(game.Form().Area<TCareerArea>().RowdysCareerLink.Enabled);
+    ClickLink(game, game.Form().Area<TCareerArea>().RowdysCareerLink);
     ASSERT_EQ(game.Scene(), gsStory) << SceneName(game.Scene());  // no save: no question
     EXPECT_EQ(career.StoryPage, 1);
     if (const char* dir = std::getenv("SAGERUN_CAREER_CAPTURES")) {
@@ -30,7 +30,7 @@ TEST(Career, ANewCareerGoesThroughTheStoryToTheMapAndTheFirstLevel) {
     NextStoryPage(game);
     ASSERT_EQ(game.Scene(), gsMapTopicSel) << SceneName(game.Scene());
     EXPECT_FALSE(career.MapTopicCancelLink.Visible());  // a topic must be chosen
-    game.Form().Area<TTopicScreens>().SetChosenTopic(
+    game.Form().Area<TTopicArea>().SetChosenTopic(
         TRoundTopic{TTopicTypes::tpDefault, "Countries in Europe",
                     game.Form().Folders.defTopics / "Countries in Europe.lsd"});
     ClickLink(game, career.MapTopicOKLink);
@@ -141,7 +141,7 @@ TEST(Career, ALostLevelOffersARestartWhileRestartsAreLeft) {
         if (c.after == gsGameOver) {
             // The career is over: no save, the money in the hall of fame.
             EXPECT_FALSE(fs::exists(SaveFile(game)));
-            EXPECT_EQ(game.Form().Area<TGameOverScreen>().GameOverScore.Value(), 700);
+            EXPECT_EQ(game.Form().Area<TGameOverArea>().GameOverScore.Value(), 700);
             EXPECT_TRUE(InCareerTable(game, 700));
             continue;
         }
@@ -312,7 +312,7 @@ TEST(Career, QuittingMidCareerAndComingBackContinuesFromTheSave) {
 TEST(Career, ANewCareerReplacesTheSaveOnlyAfterConfirming) {
     GameHarness game(SavedAt(12));
     TCareerArea& career = Career(game);
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+    ClickLink(game, game.Form().Area<TCareerArea>().RowdysCareerLink);
     ASSERT_EQ(game.Scene(), gsContinueCareerConfirm) << SceneName(game.Scene());
     ClickLink(game, career.StartNewCareerLink);
     ASSERT_EQ(game.Scene(), gsNewCareerConfirm) << SceneName(game.Scene());
@@ -353,9 +353,9 @@ TEST(Career, TheLastBulletStageWonIsCheeredAndCannotBeQuit) {
 TEST(Career, TheCareerStartsFromTheFirstCategoryAndEscLeavesTheQuestion) {
     GameHarness game(SavedAt(3));
     ASSERT_TRUE(game.RunUntilScene(gsMenu));
-    TTopicBrowser& browser = game.Form().Area<TTopicScreens>().Browser;
+    TTopicBrowser& browser = game.Form().Area<TTopicArea>().Browser;
     browser.ShowCategory(4);
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+    ClickLink(game, game.Form().Area<TCareerArea>().RowdysCareerLink);
     ASSERT_EQ(game.Scene(), gsContinueCareerConfirm);
     EXPECT_EQ(browser.Category.CategoryIdx(), 1);
     EXPECT_EQ(browser.List.CategoryIdx(), 1);

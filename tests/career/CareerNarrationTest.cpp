@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "CareerTestKit.hpp"
-#include "modes/common/DuelArea.hpp"
+#include "modes/duel/DuelArea.hpp"
 
 using namespace sagerun;
 using namespace sagerun::careertest;
@@ -343,7 +343,7 @@ TEST(CareerNarration, ThePlayersSaveIsReadAtStartUp) {
         EXPECT_EQ(fs::exists(SaveFile(game).string() + ".bad"), c.told);
         // Entering the career tells nothing more; without a usable save a
         // new career begins.
-        ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+        ClickLink(game, game.Form().Area<TCareerArea>().RowdysCareerLink);
         EXPECT_EQ(game.Messages().Errors.size(), c.told ? 1u : 0u);
         EXPECT_EQ(game.Scene(), c.level > 1 ? gsContinueCareerConfirm : gsStory);
     }
@@ -362,7 +362,7 @@ TEST(CareerNarration, AnotherPlayersSaveIsReadWhenHeIsChosen) {
     GameHarness game(options);
     TCareerArea& career = Career(game);
     EXPECT_EQ(career.LevelData.CurrentLevel(), 1);
-    ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().ChangePlayerLink);
     game.Click(100, 274 + 22 + 8);  // the second name
     game.KeyDown(SDLK_RETURN);
     ASSERT_EQ(game.Scene(), gsMenu) << SceneName(game.Scene());

@@ -14,7 +14,7 @@
 #include "TopicFile.hpp"
 #include "modes/career/CareerArea.hpp"
 #include "records/GameSaveClass.hpp"
-#include "records/HallOfFameScreenClass.hpp"
+#include "records/HallOfFameArea.hpp"
 #include "story/NarrationArea.hpp"
 
 namespace sagerun::careertest {
@@ -81,7 +81,7 @@ inline TGameSave ReadSave(GameHarness& game) {
 
 // From the menu into a saved career, on the map.
 inline void ContinueCareer(GameHarness& game) {
-    ClickLink(game, game.Form().Area<TMenuScreens>().RowdysCareerLink);
+    ClickLink(game, game.Form().Area<TCareerArea>().RowdysCareerLink);
     ASSERT_EQ(game.Scene(), gsContinueCareerConfirm) << SceneName(game.Scene());
     ClickLink(game, Career(game).ContinueCareerLink);
     ASSERT_EQ(game.Scene(), gsMap) << SceneName(game.Scene());
@@ -161,7 +161,7 @@ inline void FillScale(GameHarness& game) {
 
 // Whether the career table holds the player with that money.
 inline bool InCareerTable(GameHarness& game, std::int32_t money) {
-    const auto& scores = game.Form().Area<THallOfFameScreen>().HighScores;
+    const auto& scores = game.Form().Area<THallOfFameArea>().HighScores;
     for (int k = 1; k <= kHallOfFameEntries; ++k)
         if (scores.Entry(hfCareer, k).Name == kPlayer && scores.Entry(hfCareer, k).Score == money)
             return true;

@@ -10,14 +10,14 @@
 
 #include "../career/CareerTestKit.hpp"
 #include "GameHarness.hpp"
-#include "modes/common/DuelArea.hpp"
+#include "modes/duel/DuelArea.hpp"
 
 using namespace sagerun;
 using namespace sagerun::careertest;
 
 namespace {
 
-TTopicScreens& Topics(GameHarness& game) { return game.Form().Area<TTopicScreens>(); }
+TTopicArea& Topics(GameHarness& game) { return game.Form().Area<TTopicArea>(); }
 
 // The one-phrase topic the prepared folder holds, as the browser would give it.
 void ChooseOnePhrase(GameHarness& game) {
@@ -41,9 +41,9 @@ void QuitThroughThePanelMenu(GameHarness& game) {
     ClickLink(game, game.Round().PanelMenuLink);
     game.Step();
     ASSERT_EQ(game.Scene(), gsPanelMenu);
-    ClickLink(game, game.Form().Area<TPauseScreens>().GameMenuQuitLink);
+    ClickLink(game, game.Form().Area<TPauseArea>().GameMenuQuitLink);
     game.Step();
-    ClickLink(game, game.Form().Area<TPauseScreens>().QuitOKLink);
+    ClickLink(game, game.Form().Area<TPauseArea>().QuitOKLink);
     game.Step();
     ASSERT_EQ(game.Scene(), gsMenu);
 }

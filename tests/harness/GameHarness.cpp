@@ -130,7 +130,7 @@ void GameHarness::MakeForm() {
     host.RequestClose = [this] { quit_ = true; };
     host.Sounds = &sounds_;
     host.OpenURL = [this](const std::string& url) { urls_.push_back(url); };
-    form_ = std::make_unique<TFormMain>(folder_, host);
+    form_ = std::make_unique<TGame>(folder_, host);
 }
 
 bool GameHarness::Restart() {
@@ -152,7 +152,7 @@ GameHarness::~GameHarness() {
 
 bool GameHarness::Boot() {
     try {
-        form_->FormCreate();
+        form_->Start();
         return true;
     } catch (const std::exception& e) {
         startupError_ = e.what();
@@ -164,7 +164,7 @@ bool GameHarness::Boot() {
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         form_->AdvanceTimers(33);
-        form_->DXTimer1Timer();
+        form_->FrameTick();
     }
 }
 
@@ -177,7 +177,7 @@ bool GameHarness::RunUntilScene(TGameSceneValues scene, int maxFrames) {
 }
 
 void GameHarness::StartRound(const RoundSetup& setup, bool skipIntro) {
-    TFormMain& f = *form_;
+    TGame& f = *form_;
     TRound& r = *f.Round;
     f.GameMode = setup.Mode;
     f.Area<TCareerArea>().CurrentSubMode = setup.SubMode;
@@ -305,7 +305,7 @@ void GameHarness::FocusGained() {
     Route(e);
 }
 
-SDL_Surface* GameHarness::BackSurface() const { return form_->DXDraw1->Surface(); }
+SDL_Surface* GameHarness::BackSurface() const { return form_->Surface->Surface(); }
 
 Uint32 GameHarness::PixelAt(int x, int y) const {
     SDL_Surface* s = BackSurface();

@@ -19,23 +19,23 @@
 #include "audio/SFXPlayerClass.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "shell/MessageBoxes.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 // Every area of the game, so tests can reach any screen's links.
 #include "modes/ModeTable.hpp"
 #include "modes/career/CareerArea.hpp"
-#include "modes/common/GameOverScreenClass.hpp"
+#include "records/GameOverArea.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
 #include "modes/single/SingleArea.hpp"
 #include "modes/versus/VersusArea.hpp"
-#include "records/HallOfFameScreenClass.hpp"
-#include "records/OptionsScreensClass.hpp"
-#include "records/PlayerScreensClass.hpp"
-#include "round/RoundScreensClass.hpp"
-#include "scenery/LocationChooserClass.hpp"
+#include "records/HallOfFameArea.hpp"
+#include "records/OptionsArea.hpp"
+#include "records/PlayersArea.hpp"
+#include "round/RoundArea.hpp"
+#include "scenery/LocationChooserArea.hpp"
 #include "scenery/SceneryArea.hpp"
-#include "shell/MenuScreensClass.hpp"
-#include "shell/PauseScreensClass.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "shell/MenuArea.hpp"
+#include "shell/PauseArea.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
@@ -110,7 +110,7 @@ struct HarnessOptions {
     // The players of "Names.dat", written before the start unless the folder
     // already holds one; none: the game's first start (the name entry).
     std::vector<std::string> Players{"TESTER"};
-    bool Boot = true;  // run FormCreate in the constructor
+    bool Boot = true;  // run Start in the constructor
     // Start the game from SourceFolder itself, as a player would (an
     // installed game folder): no private copy, nothing removed or prepared.
     bool InPlace = false;
@@ -129,7 +129,7 @@ public:
     // boots; the messages, sounds and music of the first game are forgotten.
     bool Restart();
 
-    TFormMain& Form() { return *form_; }
+    TGame& Form() { return *form_; }
     TRound& Round() { return *form_->Round; }
     TGameSceneValues Scene() const { return form_->GameScene.Value(); }
     const std::filesystem::path& GameFolder() const { return folder_; }
@@ -190,7 +190,7 @@ private:
     std::vector<std::string> urls_;
     RandomSource random_;
     std::unique_ptr<Display> display_;
-    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<TGame> form_;
     std::string startupError_;
     bool quit_ = false;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../round_effects/EffectsTestKit.hpp"
-#include "modes/common/BarrelBanditClass.hpp"
+#include "modes/showdown/BarrelBanditClass.hpp"
 
 using namespace sagerun;
 using namespace sagerun::effectstest;

@@ -24,7 +24,7 @@ class LastBulletGame : public testing::Test {
    protected:
     void SetUp() override { ASSERT_TRUE(game.RunUntilScene(gsMenu)); }
 
-    TFormMain& f() { return game.Form(); }
+    TGame& f() { return game.Form(); }
     TRound& round() { return *f().Round; }
     TLastBulletArea& area() { return f().Area<TLastBulletArea>(); }
     TBarrelShowdown& showdown() { return area().Showdown; }
@@ -41,14 +41,14 @@ class LastBulletGame : public testing::Test {
         topic.Name = "One Phrase";
         topic.FileName =
             writeTopicFile(f().Folders.defTopics / "One Phrase.lsd", entriesFromRows(rows));
-        f().Area<TTopicScreens>().SetChosenTopic(topic);
+        f().Area<TTopicArea>().SetChosenTopic(topic);
     }
 
     // Menu -> Play Now -> Last Bullet.
     void OpenTopicSelection() {
         ASSERT_EQ(game.Scene(), gsMenu);
-        Click(f().Area<TMenuScreens>().PlayNowLink);
-        Click(f().Area<TMenuScreens>().LastBulletLink);
+        Click(f().Area<TMenuArea>().PlayNowLink);
+        Click(f().Area<TLastBulletArea>().LastBulletLink);
         ASSERT_EQ(game.Scene(), gsLastBulletTopicSel);
         game.Step(2);
     }
@@ -327,9 +327,9 @@ TEST_F(LastBulletGame, RestartingWhileTheBombIsInTheAir) {
     // Away through the panel menu, and a new game at once.
     Click(round().PanelMenuLink);
     ASSERT_EQ(game.Scene(), gsPanelMenu);
-    Click(f().Area<TPauseScreens>().GameMenuQuitLink);
+    Click(f().Area<TPauseArea>().GameMenuQuitLink);
     ASSERT_EQ(game.Scene(), gsQuitConfirm);
-    Click(f().Area<TPauseScreens>().QuitOKLink);
+    Click(f().Area<TPauseArea>().QuitOKLink);
     ASSERT_EQ(game.Scene(), gsMenu);
     const int endedBefore = round().RoundsEnded;
     StartFromTheMenu();
@@ -349,11 +349,11 @@ TEST_F(LastBulletGame, RestartingWhileTheBombIsInTheAir) {
 TEST_F(LastBulletGame, StartWithoutATopicSaysSo) {
     OpenTopicSelection();
     // "My Topics" holds nothing here: no topic is chosen.
-    f().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
+    f().Area<TTopicArea>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     Click(area().StartLastBulletLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
     game.Step(2);
-    Click(f().Area<TTopicScreens>().NoTopicOKLink);
+    Click(f().Area<TTopicArea>().NoTopicOKLink);
     EXPECT_EQ(game.Scene(), gsLastBulletTopicSel);
     EXPECT_EQ(round().RoundsStarted, 0);
 }

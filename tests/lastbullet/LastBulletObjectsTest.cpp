@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../round_effects/EffectsTestKit.hpp"
-#include "modes/common/FallingBulletsClass.hpp"
-#include "modes/common/LastBulletLevelClass.hpp"
-#include "modes/common/LastBulletParamsClass.hpp"
-#include "modes/common/LastBulletProgressClass.hpp"
-#include "modes/common/LastBulletStarsClass.hpp"
+#include "modes/showdown/FallingBulletsClass.hpp"
+#include "modes/showdown/LastBulletLevelClass.hpp"
+#include "modes/showdown/LastBulletParamsClass.hpp"
+#include "modes/showdown/LastBulletProgressClass.hpp"
+#include "modes/showdown/LastBulletStarsClass.hpp"
 #include "round/LaunchingBulletClass.hpp"
 
 using namespace sagerun;

@@ -9,10 +9,10 @@
 
 #include "AssetNames.hpp"
 #include "ModesTestKit.hpp"
-#include "modes/common/FlowingStarClass.hpp"
-#include "modes/common/GunItemClass.hpp"
-#include "modes/common/ItemAdderClass.hpp"
-#include "modes/common/ItemIconClass.hpp"
+#include "modes/prizes/FlowingStarClass.hpp"
+#include "modes/prizes/GunItemClass.hpp"
+#include "modes/prizes/ItemAdderClass.hpp"
+#include "modes/prizes/ItemIconClass.hpp"
 #include "widgets/MouseCursor.hpp"
 
 using namespace sagerun;

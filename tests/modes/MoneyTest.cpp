@@ -11,10 +11,10 @@
 
 #include "AssetNames.hpp"
 #include "ModesTestKit.hpp"
-#include "modes/common/CoinRainClass.hpp"
-#include "modes/common/CoinScaleClass.hpp"
-#include "modes/common/PraiseCoinsClass.hpp"
-#include "modes/common/StageResultsClass.hpp"
+#include "modes/prizes/CoinRainClass.hpp"
+#include "modes/prizes/CoinScaleClass.hpp"
+#include "modes/prizes/PraiseCoinsClass.hpp"
+#include "modes/career/StageResultsClass.hpp"
 #include "modes/single/CoinsFlowClass.hpp"
 
 using namespace sagerun;

@@ -651,7 +651,7 @@ TEST_F(QuillboxWindow, EscapeDoesNotClose) {
 // ---- Preview ----------------------------------------------------------------
 
 TEST_F(QuillboxWindow, TypedLeadingSpacesShiftThePreviewNotTheSavedRow) {
-    auto* preview = child<PreviewWidget>("DXDraw1");
+    auto* preview = child<PreviewWidget>("Surface");
     QTest::keyClicks(up, "  ab");
     QTest::keyClicks(low, "cd");
     // Columns 10 and 11 (0-based 9 and 10) in the preview...
@@ -672,7 +672,7 @@ TEST_F(QuillboxWindow, TypedLeadingSpacesShiftThePreviewNotTheSavedRow) {
 TEST_F(QuillboxWindow, PreviewDrawsTheLettersAtTheirColumns) {
     window->loadLetters();
     ASSERT_TRUE(prompter.errors.empty()) << prompter.errors[0].toStdString();
-    auto* preview = child<PreviewWidget>("DXDraw1");
+    auto* preview = child<PreviewWidget>("Surface");
 
     const QImage empty = preview->grab().toImage();
     up->setText("  AB");

@@ -8,7 +8,7 @@
 #include "GeneralDataClass.hpp"
 #include "round/ArrangingBottlesClass.hpp"
 #include "round/BartenderClass.hpp"
-#include "gfx/StageClass.hpp"
+#include "gfx/Stage.hpp"
 
 namespace sagerun::introtest {
 

@@ -26,7 +26,7 @@ class LivingPlaces : public testing::Test {
    protected:
     void SetUp() override { ASSERT_TRUE(game.RunUntilScene(gsMenu)); }
 
-    TFormMain& f() { return game.Form(); }
+    TGame& f() { return game.Form(); }
     TRound& round() { return game.Round(); }
     TSceneryArea& scenery() { return f().Area<TSceneryArea>(); }
 

@@ -16,7 +16,7 @@
 #include "../support/SpriteSheets.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
-#include "gfx/StageClass.hpp"
+#include "gfx/Stage.hpp"
 
 namespace sagerun::scenerytest {
 

@@ -133,7 +133,7 @@ TEST(Screens, EveryScreenDescriptionDrawsAndItsLinksHaveTheirPictures) {
             EXPECT_GE(item->FrameCount(), link->NoInactiveImage ? 2 : 3) << link->ImageName;
             EXPECT_EQ(link->Width, ImageWidth(*item)) << link->ImageName;
         }
-        game.Form().Area<TTopicScreens>().ReturnScene = gsSingleTopicSel;
+        game.Form().Area<TTopicArea>().ReturnScene = gsSingleTopicSel;
         game.Form().Guarded([&] { game.Form().GameScene.SetValue(scene); });
         game.Step(2);
         EXPECT_EQ(game.Scene(), scene);

@@ -112,7 +112,7 @@ TEST(Spawning, StartsAPlainProgramWithoutAShell) {
 
 TEST(Logo, BothPicturesAndTheShortcutMakeAClickableLogo) {
     GameHarness game(WithLogo(true, true, true));
-    auto& logo = game.Form().Area<TMenuScreens>().AdsLink;
+    auto& logo = game.Form().Area<TMenuArea>().AdsLink;
     ASSERT_TRUE(logo.ShowLogo());
     EXPECT_EQ(logo.Width, 120);
     EXPECT_EQ(logo.Height, 50);
@@ -138,7 +138,7 @@ TEST(Logo, BothPicturesAndTheShortcutMakeAClickableLogo) {
 
 TEST(Logo, WithoutTheShortcutItIsOnlyAPicture) {
     GameHarness game(WithLogo(true, true, false));
-    EXPECT_TRUE(game.Form().Area<TMenuScreens>().AdsLink.ShowLogo());
+    EXPECT_TRUE(game.Form().Area<TMenuArea>().AdsLink.ShowLogo());
     game.MouseMove(13 + 60, 344 + 25);
     EXPECT_FALSE(game.HandCursor());
     game.Click(13 + 60, 344 + 25);
@@ -149,7 +149,7 @@ TEST(Logo, WithoutTheShortcutItIsOnlyAPicture) {
 
 TEST(Logo, OnePictureAloneShowsNothing) {
     GameHarness game(WithLogo(true, false, true));
-    EXPECT_FALSE(game.Form().Area<TMenuScreens>().AdsLink.ShowLogo());
+    EXPECT_FALSE(game.Form().Area<TMenuArea>().AdsLink.ShowLogo());
     game.Click(13 + 60, 344 + 25);
     EXPECT_TRUE(game.OpenedUrls().empty());
 }
@@ -161,7 +161,7 @@ TEST(Closing, PlayShortcutAndDistributorProgram) {
         WriteExecutable(f / "fscommand" / "wgame", "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
     };
     GameHarness game(o);
-    EXPECT_TRUE(game.Form().FormCloseQuery());
+    EXPECT_TRUE(game.Form().MayClose());
     EXPECT_EQ(game.OpenedUrls(), std::vector<std::string>{"http://example.org/play"});
     EXPECT_TRUE(AppearsSoon(game.GameFolder() / "fscommand" / "ran"));
 }
@@ -174,7 +174,7 @@ TEST(Closing, RefusedShortcutAndLinkedProgramAreSkipped) {
         fs::create_symlink(f / "real-wgame", f / "fscommand" / "wgame");
     };
     GameHarness game(o);
-    EXPECT_TRUE(game.Form().FormCloseQuery());
+    EXPECT_TRUE(game.Form().MayClose());
     EXPECT_TRUE(game.OpenedUrls().empty());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(game.GameFolder() / "ran"));

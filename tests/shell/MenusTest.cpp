@@ -53,11 +53,11 @@ TEST(Menus, MenuToSecondMenuAndBack) {
     GameHarness game;
     auto& form = game.Form();
     ASSERT_EQ(game.Scene(), gsMenu);
-    ClickLink(game, form.Area<TMenuScreens>().PlayNowLink);
+    ClickLink(game, form.Area<TMenuArea>().PlayNowLink);
     EXPECT_EQ(game.Scene(), gsSecondMenu);
     EXPECT_EQ(form.BackgroundPicture->FileName(), "Menu.dat");
     game.Step(3);
-    ClickLink(game, form.Area<TMenuScreens>().Menu2BackLink);
+    ClickLink(game, form.Area<TMenuArea>().Menu2BackLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     game.Step(3);
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
@@ -65,18 +65,21 @@ TEST(Menus, MenuToSecondMenuAndBack) {
 
 TEST(Menus, SecondMenuChoosesTheGameMode) {
     struct Case {
-        TGameLink TMenuScreens::*link;
+        TGameLink& (*link)(TGame&);
         std::uint8_t mode;
         TGameSceneValues scene;
     };
     const Case cases[] = {
-        {&TMenuScreens::LastBulletLink, gmLastBullet, gsLastBulletTopicSel},
-        {&TMenuScreens::SinglePlayerModeLink, gmSinglePlayer, gsSingleTopicSel},
-        {&TMenuScreens::VersusLink, gmVersusComputer, gsVsCharacterSel}};
+        {[](TGame& g) -> TGameLink& { return g.Area<TLastBulletArea>().LastBulletLink; },
+         gmLastBullet, gsLastBulletTopicSel},
+        {[](TGame& g) -> TGameLink& { return g.Area<TSingleArea>().SinglePlayerModeLink; },
+         gmSinglePlayer, gsSingleTopicSel},
+        {[](TGame& g) -> TGameLink& { return g.Area<TVersusArea>().VersusLink; },
+         gmVersusComputer, gsVsCharacterSel}};
     for (const auto& c : cases) {
         GameHarness game;
         game.Form().GameScene.SetValue(gsSecondMenu);
-        ClickLink(game, game.Form().Area<TMenuScreens>().*c.link);
+        ClickLink(game, c.link(game.Form()));
         EXPECT_EQ(game.Form().GameMode, c.mode);
         EXPECT_EQ(game.Scene(), c.scene);
     }
@@ -84,7 +87,7 @@ TEST(Menus, SecondMenuChoosesTheGameMode) {
 
 TEST(Menus, LinkHoverSoundPlaysOnceOnEntering) {
     GameHarness game;
-    auto& link = game.Form().Area<TMenuScreens>().PlayNowLink;
+    auto& link = game.Form().Area<TMenuArea>().PlayNowLink;
     game.Sounds().Forget();
     HoverLink(game, link);
     game.MouseMove(link.Left + 2, link.Top + 2);
@@ -98,7 +101,7 @@ TEST(Menus, LinkHoverSoundPlaysOnceOnEntering) {
 TEST(Menus, CursorIsTheHandOnlyOverALink) {
     GameHarness game;
     EXPECT_FALSE(game.HandCursor());
-    HoverLink(game, game.Form().Area<TMenuScreens>().OptionsLink);
+    HoverLink(game, game.Form().Area<TMenuArea>().OptionsLink);
     EXPECT_TRUE(game.HandCursor());
     game.MouseMove(5, 5);
     EXPECT_FALSE(game.HandCursor());
@@ -111,8 +114,8 @@ TEST(Menus, ClickUnderADialogDoesNotReachTheMenu) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsUserSelect);
     game.Sounds().Forget();
-    for (TGameLink* link : {&game.Form().Area<TMenuScreens>().PlayNowLink, &game.Form().Area<TMenuScreens>().OptionsLink,
-                            &game.Form().Area<TMenuScreens>().QuitLink, &game.Form().Area<TMenuScreens>().HallOfFameLink}) {
+    for (TGameLink* link : {&game.Form().Area<TMenuArea>().PlayNowLink, &game.Form().Area<TMenuArea>().OptionsLink,
+                            &game.Form().Area<TMenuArea>().QuitLink, &game.Form().Area<TMenuArea>().HallOfFameLink}) {
         ClickLink(game, *link);
         EXPECT_EQ(game.Scene(), gsUserSelect) << link->ImageName;
     }
@@ -123,15 +126,15 @@ TEST(Menus, ClickUnderADialogDoesNotReachTheMenu) {
 TEST(Menus, QuitTheGameConfirmation) {
     GameHarness game;
     auto& form = game.Form();
-    ClickLink(game, form.Area<TMenuScreens>().QuitLink);
+    ClickLink(game, form.Area<TMenuArea>().QuitLink);
     ASSERT_EQ(game.Scene(), gsQuitProgConfirm);
     EXPECT_EQ(form.PanelPicture->FileName(), "QuitProgConfirm.dat");
     game.Step(2);
-    ClickLink(game, form.Area<TMenuScreens>().QuitProgCancelLink);
+    ClickLink(game, form.Area<TMenuArea>().QuitProgCancelLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_FALSE(game.Closed());
-    ClickLink(game, form.Area<TMenuScreens>().QuitLink);
-    ClickLink(game, form.Area<TMenuScreens>().QuitProgOKLink);
+    ClickLink(game, form.Area<TMenuArea>().QuitLink);
+    ClickLink(game, form.Area<TMenuArea>().QuitProgOKLink);
     EXPECT_TRUE(game.Closed());
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
@@ -139,15 +142,15 @@ TEST(Menus, QuitTheGameConfirmation) {
 TEST(Menus, OptionsAndCreditsFromTheMenuReturnToTheMenu) {
     GameHarness game;
     auto& form = game.Form();
-    ClickLink(game, form.Area<TMenuScreens>().OptionsLink);
+    ClickLink(game, form.Area<TMenuArea>().OptionsLink);
     ASSERT_EQ(game.Scene(), gsOptions);
-    EXPECT_FALSE(form.Area<TOptionsScreens>().OptionsFromPanel);
+    EXPECT_FALSE(form.Area<TOptionsArea>().OptionsFromPanel);
     game.Step(2);
-    ClickLink(game, form.Area<TOptionsScreens>().CreditsLink);
+    ClickLink(game, form.Area<TOptionsArea>().CreditsLink);
     ASSERT_EQ(game.Scene(), gsCredits);
     EXPECT_EQ(form.PanelPicture->FileName(), "Credits.dat");
     game.Step(2);
-    ClickLink(game, form.Area<TOptionsScreens>().CreditsDoneLink);
+    ClickLink(game, form.Area<TOptionsArea>().CreditsDoneLink);
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
 }
@@ -197,12 +200,12 @@ TEST(PanelMenu, BackReturnsToTheStateTheRoundWasIn) {
         ClickLink(game, form.Round->PanelMenuLink);
         ASSERT_EQ(game.Scene(), gsPanelMenu);
         EXPECT_EQ(form.PanelPicture->FileName(), "GameMenu.dat");
-        EXPECT_EQ(form.Area<TPauseScreens>().GameMenuPauseLink.Visible(), !c.paused);
-        EXPECT_EQ(form.Area<TPauseScreens>().GameMenuUnpauseLink.Visible(), c.paused);
+        EXPECT_EQ(form.Area<TPauseArea>().GameMenuPauseLink.Visible(), !c.paused);
+        EXPECT_EQ(form.Area<TPauseArea>().GameMenuUnpauseLink.Visible(), c.paused);
         EXPECT_TRUE(form.Round->Paused);
         EXPECT_TRUE(game.Music().Paused());
         game.Step(3);
-        ClickLink(game, form.Area<TPauseScreens>().GameMenuBackLink);
+        ClickLink(game, form.Area<TPauseArea>().GameMenuBackLink);
         EXPECT_EQ(game.Scene(), c.back);
         EXPECT_EQ(form.Round->Paused, c.paused);
         EXPECT_EQ(game.Music().Paused(), c.paused);
@@ -216,13 +219,13 @@ TEST(PanelMenu, PauseAndUnpauseLinks) {
     auto& form = game.Form();
     EnterRound(game);
     ClickLink(game, form.Round->PanelMenuLink);
-    ClickLink(game, form.Area<TPauseScreens>().GameMenuPauseLink);
+    ClickLink(game, form.Area<TPauseArea>().GameMenuPauseLink);
     EXPECT_EQ(game.Scene(), gsPaused);
     EXPECT_TRUE(form.Round->Paused);
     game.Step(2);
     ClickLink(game, form.Round->PanelMenuLink);
     ASSERT_EQ(game.Scene(), gsPanelMenu);
-    ClickLink(game, form.Area<TPauseScreens>().GameMenuUnpauseLink);
+    ClickLink(game, form.Area<TPauseArea>().GameMenuUnpauseLink);
     EXPECT_EQ(game.Scene(), gsMainGame);
     EXPECT_FALSE(form.Round->Paused);
     EXPECT_FALSE(game.Music().Paused());
@@ -235,19 +238,19 @@ TEST(PanelMenu, OptionsAndCreditsReturnToTheRound) {
         EnterRound(game);
         if (paused) game.Type(" ");
         ClickLink(game, form.Round->PanelMenuLink);
-        ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
+        ClickLink(game, form.Area<TPauseArea>().GameMenuOptionsLink);
         ASSERT_EQ(game.Scene(), gsOptions);
-        EXPECT_TRUE(form.Area<TOptionsScreens>().OptionsFromPanel);
+        EXPECT_TRUE(form.Area<TOptionsArea>().OptionsFromPanel);
         game.Step(2);
-        ClickLink(game, form.Area<TOptionsScreens>().OptionsDoneLink);
+        ClickLink(game, form.Area<TOptionsArea>().OptionsDoneLink);
         EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
 
         ClickLink(game, form.Round->PanelMenuLink);
-        ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
-        ClickLink(game, form.Area<TOptionsScreens>().CreditsLink);
+        ClickLink(game, form.Area<TPauseArea>().GameMenuOptionsLink);
+        ClickLink(game, form.Area<TOptionsArea>().CreditsLink);
         ASSERT_EQ(game.Scene(), gsCredits);
         game.Step(2);
-        ClickLink(game, form.Area<TOptionsScreens>().CreditsDoneLink);
+        ClickLink(game, form.Area<TOptionsArea>().CreditsDoneLink);
         EXPECT_EQ(game.Scene(), paused ? gsPaused : gsMainGame);
         EXPECT_EQ(form.Round->Paused, paused);
         EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();
@@ -264,17 +267,17 @@ TEST(PanelMenu, QuitConfirmation) {
         auto& form = game.Form();
         EnterRound(game, c.mode);
         ClickLink(game, form.Round->PanelMenuLink);
-        ClickLink(game, form.Area<TPauseScreens>().GameMenuQuitLink);
+        ClickLink(game, form.Area<TPauseArea>().GameMenuQuitLink);
         ASSERT_EQ(game.Scene(), gsQuitConfirm);
         EXPECT_EQ(form.PanelPicture->FileName(), c.panel);
         game.Step(2);
-        ClickLink(game, form.Area<TPauseScreens>().QuitCancelLink);
+        ClickLink(game, form.Area<TPauseArea>().QuitCancelLink);
         EXPECT_EQ(game.Scene(), gsMainGame);
         EXPECT_FALSE(form.Round->Paused);
 
         ClickLink(game, form.Round->PanelMenuLink);
-        ClickLink(game, form.Area<TPauseScreens>().GameMenuQuitLink);
-        ClickLink(game, form.Area<TPauseScreens>().QuitOKLink);
+        ClickLink(game, form.Area<TPauseArea>().GameMenuQuitLink);
+        ClickLink(game, form.Area<TPauseArea>().QuitOKLink);
         EXPECT_EQ(game.Scene(), gsMenu);
         EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
         EXPECT_FALSE(game.Music().Paused());
@@ -330,16 +333,16 @@ TEST(GameObjects, EveryLinkStandsWhereItBelongsWithItsPicturesSize) {
     // Two click-here links: the career's pages and the game over each have one.
     ASSERT_EQ(form.AllLinks.size(), 78u);
     for (const TGameLink* link : form.AllLinks) {
-        const ImageItem* item = form.DXImageList1.TryFindImage(link->ImageName);
+        const ImageItem* item = form.Images.TryFindImage(link->ImageName);
         ASSERT_NE(item, nullptr) << link->ImageName;
         EXPECT_EQ(link->Width, ImageWidth(*item)) << link->ImageName;
         EXPECT_EQ(link->Height, ImageHeight(*item)) << link->ImageName;
         EXPECT_EQ(link->SFXPlayer, form.SFXPlayer);
     }
-    EXPECT_EQ(form.Area<TOptionsScreens>().MusicCheckBox.Width, ImageWidth(form.DXImageList1.FindImage("CheckBox")) + 50);
-    EXPECT_EQ(form.Round->GuessNowButton.Width, ImageWidth(form.DXImageList1.FindImage("GuessNowButton")));
+    EXPECT_EQ(form.Area<TOptionsArea>().MusicCheckBox.Width, ImageWidth(form.Images.FindImage("CheckBox")) + 50);
+    EXPECT_EQ(form.Round->GuessNowButton.Width, ImageWidth(form.Images.FindImage("GuessNowButton")));
     EXPECT_TRUE(form.Area<TCareerArea>().ContinueYesLink.NoInactiveImage);
-    EXPECT_FALSE(form.Area<TPauseScreens>().GameMenuUnpauseLink.Visible());
+    EXPECT_FALSE(form.Area<TPauseArea>().GameMenuUnpauseLink.Visible());
 }
 
 TEST(Quillbox, CancelLeavesTheGameAlone) {
@@ -361,8 +364,8 @@ TEST(Quillbox, YesStartsTheProgramAndClosesTheGame) {
     game.Messages().ConfirmAnswer = true;
     game.Form().GameScene.SetValue(gsSingleTopicSel);
     // The way to Quillbox shows with the player's own topics.
-    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
-    ClickLink(game, game.Form().Area<TTopicScreens>().MakeTopicLink);
+    game.Form().Area<TTopicArea>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
+    ClickLink(game, game.Form().Area<TTopicArea>().MakeTopicLink);
     EXPECT_TRUE(game.Closed());
     EXPECT_TRUE(AppearsSoon(game.GameFolder() / "TOPIC" / "started"));
     EXPECT_TRUE(game.Messages().Errors.empty()) << game.Messages().Errors.front();

@@ -38,7 +38,7 @@ std::string Welcome(GameHarness& game) {
     return game.Form().SelectedPlayerName.value_or("(nobody)");
 }
 
-TPlayerScreens& Players(GameHarness& game) { return game.Form().Area<TPlayerScreens>(); }
+TPlayersArea& Players(GameHarness& game) { return game.Form().Area<TPlayersArea>(); }
 
 // The names of "Names.dat", slot by slot ("" for a free slot).
 std::vector<std::string> NamesOnDisk(const fs::path& folder) {
@@ -89,7 +89,7 @@ TEST(Players, FirstStartNamesThePlayerAndTheNextStartFindsHim) {
     EXPECT_EQ(NamesOnDisk(game.GameFolder())[0], "ANN");
 
     // After the first naming a new player goes straight to the menu too.
-    ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().ChangePlayerLink);
     ASSERT_EQ(game.Scene(), gsUserSelect);
     ClickLink(game, Players(game).NewUserLink);
     ASSERT_EQ(game.Scene(), gsAddPlayer);
@@ -99,8 +99,8 @@ TEST(Players, FirstStartNamesThePlayerAndTheNextStartFindsHim) {
     EXPECT_EQ(Welcome(game), "BOB");
     EXPECT_EQ(OptionsOnDisk(game.GameFolder()).PlayerIndex, 2);
 
-    ClickLink(game, game.Form().Area<TMenuScreens>().QuitLink);
-    ClickLink(game, game.Form().Area<TMenuScreens>().QuitProgOKLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().QuitLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().QuitProgOKLink);
     ASSERT_TRUE(game.Closed());
 
     ASSERT_TRUE(game.Restart());
@@ -118,7 +118,7 @@ TEST(Players, APlayerAddedBeforeAKillIsThereAtTheNextStart) {
     GameHarness game(o);
     game.Type("cat");
     game.KeyDown(SDLK_RETURN);
-    ASSERT_TRUE(game.Restart());  // no FormClose
+    ASSERT_TRUE(game.Restart());  // no Shutdown
     EXPECT_EQ(game.Scene(), gsMenu);
     EXPECT_EQ(Welcome(game), "CAT");
 }
@@ -144,7 +144,7 @@ TEST(Players, TheNameEntry) {
         GameHarness game(o);
         auto& players = Players(game);
         players.NameList.SetPreferred(2);
-        ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+        ClickLink(game, game.Form().Area<TMenuArea>().ChangePlayerLink);
         ClickLink(game, players.NewUserLink);
         game.Type(c.typed);
         game.Step(2);
@@ -161,7 +161,7 @@ TEST(Players, EscapeCancelsTheNameAndAFullListTakesNoMore) {
     o.Players = {"A", "B", "C", "D", "E"};
     GameHarness game(o);
     auto& players = Players(game);
-    ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().ChangePlayerLink);
     ClickLink(game, players.NewUserLink);
     game.Type("ff");
     game.KeyDown(SDLK_ESCAPE);
@@ -194,7 +194,7 @@ TEST(Players, SelectingDeletingAndTheFilesOfADeletedPlayer) {
     GameHarness game(o);
     auto& players = Players(game);
     const fs::path save = game.GameFolder() / "SAVE";
-    ClickLink(game, game.Form().Area<TMenuScreens>().ChangePlayerLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().ChangePlayerLink);
     ASSERT_EQ(game.Scene(), gsUserSelect);
 
     // A click on a name selects it; on an empty line it keeps the selection.
@@ -242,9 +242,9 @@ TEST(Players, AnotherPlayerSelectedIsAnnouncedOnce) {
     GameHarness game(o);
     std::vector<std::string> changes;
     Players(game).OnPlayerChanged.push_back([&](const std::string& n) { changes.push_back(n); });
-    auto& slide = game.Form().Area<TLocationChooser>().Slide;
+    auto& slide = game.Form().Area<TLocationChooserArea>().Slide;
     slide.StepForward();  // ANN chose a place
-    auto& change = game.Form().Area<TMenuScreens>().ChangePlayerLink;
+    auto& change = game.Form().Area<TMenuArea>().ChangePlayerLink;
     ClickLink(game, change);
     game.KeyDown(SDLK_ESCAPE);  // the same player again
     EXPECT_FALSE(slide.RandomBGSelected());
@@ -261,10 +261,10 @@ TEST(Players, AnotherPlayerSelectedIsAnnouncedOnce) {
 TEST(Options, ChangedFromTheRoundsPanelMenuAreAppliedAtOnceAndKept) {
     GameHarness game;
     auto& form = game.Form();
-    auto& options = form.Area<TOptionsScreens>();
+    auto& options = form.Area<TOptionsArea>();
     game.StartRound();
     ClickLink(game, form.Round->PanelMenuLink);
-    ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
+    ClickLink(game, form.Area<TPauseArea>().GameMenuOptionsLink);
     ASSERT_EQ(game.Scene(), gsOptions);
     EXPECT_TRUE(options.SoundCheckBox.Checked);
     EXPECT_EQ(options.MusicScroll.Position(), 4);
@@ -301,8 +301,8 @@ TEST(Options, ChangedFromTheRoundsPanelMenuAreAppliedAtOnceAndKept) {
 TEST(Options, MusicOnAgainPlaysTheMenusTrackOrWaitsForTheRound) {
     GameHarness game;
     auto& form = game.Form();
-    auto& options = form.Area<TOptionsScreens>();
-    ClickLink(game, form.Area<TMenuScreens>().OptionsLink);
+    auto& options = form.Area<TOptionsArea>();
+    ClickLink(game, form.Area<TMenuArea>().OptionsLink);
     ClickBox(game, options.MusicCheckBox);
     EXPECT_TRUE(game.Music().Paused());
     ClickBox(game, options.MusicCheckBox);
@@ -311,12 +311,12 @@ TEST(Options, MusicOnAgainPlaysTheMenusTrackOrWaitsForTheRound) {
     ClickLink(game, options.OptionsDoneLink);
 
     // A round played without music gets its own track when music comes back.
-    ClickLink(game, form.Area<TMenuScreens>().OptionsLink);
+    ClickLink(game, form.Area<TMenuArea>().OptionsLink);
     ClickBox(game, options.MusicCheckBox);
     ClickLink(game, options.OptionsDoneLink);
     game.StartRound();
     ClickLink(game, form.Round->PanelMenuLink);
-    ClickLink(game, form.Area<TPauseScreens>().GameMenuOptionsLink);
+    ClickLink(game, form.Area<TPauseArea>().GameMenuOptionsLink);
     ClickBox(game, options.MusicCheckBox);
     EXPECT_TRUE(game.Music().Paused()) << "the round is frozen";
     ClickLink(game, options.OptionsDoneLink);
@@ -328,10 +328,10 @@ TEST(Options, MusicOnAgainPlaysTheMenusTrackOrWaitsForTheRound) {
 TEST(HallOfFame, AGameOverResultEntersItsTableInRankOrder) {
     GameHarness game;
     auto& form = game.Form();
-    auto& over = form.Area<TGameOverScreen>();
-    auto& hall = form.Area<THallOfFameScreen>();
+    auto& over = form.Area<TGameOverArea>();
+    auto& hall = form.Area<THallOfFameArea>();
 
-    over.ShowGameOver(hfSinglePlayer, 1600, TGameOverWay::MenuOrRestart);
+    over.ShowGameOver(hfSinglePlayer, 1600, [] {});
     ASSERT_EQ(game.Scene(), gsGameOver);
     EXPECT_TRUE(over.Claim().Qualifies);
     EXPECT_EQ(over.Claim().Place, 3);
@@ -345,13 +345,13 @@ TEST(HallOfFame, AGameOverResultEntersItsTableInRankOrder) {
     // Less than his own entry: no sign, nothing changes.
     game.KeyDown(SDLK_ESCAPE);
     EXPECT_EQ(game.Scene(), gsMenu);
-    over.ShowGameOver(hfSinglePlayer, 1200, TGameOverWay::MenuOrRestart);
+    over.ShowGameOver(hfSinglePlayer, 1200, [] {});
     EXPECT_FALSE(over.Claim().Qualifies);
     game.Step(2);
     EXPECT_NE(Pixels(game, 320, 325, 226, 36), withSign) << "no sign without an entry";
     game.KeyDown(SDLK_ESCAPE);
 
-    ClickLink(game, form.Area<TMenuScreens>().HallOfFameLink);
+    ClickLink(game, form.Area<TMenuArea>().HallOfFameLink);
     ASSERT_EQ(game.Scene(), gsHallOfFame);
     EXPECT_EQ(hall.HallOfFameTable, 0);
     ClickLink(game, hall.HOFNextModeLink);
@@ -364,20 +364,20 @@ TEST(HallOfFame, AGameOverResultEntersItsTableInRankOrder) {
 
     // The next start shows the same table.
     ASSERT_TRUE(game.Restart());
-    EXPECT_EQ(game.Form().Area<THallOfFameScreen>().HighScores.RowText(hfSinglePlayer, 3),
+    EXPECT_EQ(game.Form().Area<THallOfFameArea>().HighScores.RowText(hfSinglePlayer, 3),
               "3. TESTER - $1600");
 }
 
 TEST(HallOfFame, AResultRecordedWithoutTheScreenAndTheRowsDrawn) {
     GameHarness game;
     auto& form = game.Form();
-    auto& hall = form.Area<THallOfFameScreen>();
-    const TScoreClaim claim = form.Area<TGameOverScreen>().RecordResult(hfVersusComputer, 7);
+    auto& hall = form.Area<THallOfFameArea>();
+    const TScoreClaim claim = form.Area<TGameOverArea>().RecordResult(hfVersusComputer, 7);
     EXPECT_EQ(claim.Place, 3 + 1) << "equal scores keep their older entries ahead";
     EXPECT_EQ(hall.HighScores.RowText(hfVersusComputer, 4), "4. TESTER - 7 wins");
 
     // Each table draws its own title and rows.
-    ClickLink(game, form.Area<TMenuScreens>().HallOfFameLink);
+    ClickLink(game, form.Area<TMenuArea>().HallOfFameLink);
     std::vector<std::vector<Uint32>> drawn;
     for (int t = 0; t < 3; ++t) {
         game.Step(1);

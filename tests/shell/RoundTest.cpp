@@ -21,7 +21,7 @@ class RoundTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.RunUntilScene(gsMenu)); }
 
-    TFormMain& f() { return game.Form(); }
+    TGame& f() { return game.Form(); }
 
     void Start(const RoundSetup& setup = {}) {
         game.StartRound(setup);

@@ -114,12 +114,12 @@ TEST(SceneChange, HallOfFameKeepsTheVictoryMusicAfterACareer) {
     GameHarness game;
     auto& form = game.Form();
     form.GameScene.SetValue(gsCareerVictory);
-    form.Area<THallOfFameScreen>().HallOfFameCaller = 18;
+    form.Area<THallOfFameArea>().HallOfFameCaller = 18;
     form.GameScene.SetValue(gsHallOfFame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtVictory);
     form.GameScene.SetValue(gsMenu);
     form.GameScene.SetValue(gsCareerVictory);
-    form.Area<THallOfFameScreen>().HallOfFameCaller = 1;
+    form.Area<THallOfFameArea>().HallOfFameCaller = 1;
     form.GameScene.SetValue(gsHallOfFame);
     EXPECT_EQ(game.Music().CurrentTrack(), mtMenu);
 }
@@ -170,9 +170,9 @@ TEST(SceneChange, MissingPanelIsToldOnceAndItsLinksStillWork) {
 TEST(Frames, DialogOverTheMenuKeepsTheMenuAnimated) {
     GameHarness game;
     game.Form().GameScene.SetValue(gsQuitProgConfirm);
-    const int before = game.Form().Area<TMenuScreens>().MenuRowdyEyes.Position();
+    const int before = game.Form().Area<TMenuArea>().MenuRowdyEyes.Position();
     game.Step(4);
-    EXPECT_EQ(game.Form().Area<TMenuScreens>().MenuRowdyEyes.Position(), before + 4);
+    EXPECT_EQ(game.Form().Area<TMenuArea>().MenuRowdyEyes.Position(), before + 4);
 }
 
 TEST(Frames, ASkippedFrameAdvancesNothing) {
@@ -180,11 +180,11 @@ TEST(Frames, ASkippedFrameAdvancesNothing) {
     auto& form = game.Form();
     form.GameScene.SetValue(gsMainGame);
     form.Round->BackgroundQuake->Start();
-    form.DXDraw1->SetCanDraw(false);
+    form.Surface->SetCanDraw(false);
     game.Step(40);
     EXPECT_TRUE(form.Round->BackgroundQuake->Shaking);
     EXPECT_EQ(form.FramesDrawn, 0);
-    form.DXDraw1->SetCanDraw(true);
+    form.Surface->SetCanDraw(true);
     game.Step(26);
     EXPECT_FALSE(form.Round->BackgroundQuake->Shaking);
 }

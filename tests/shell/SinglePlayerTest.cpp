@@ -15,7 +15,7 @@
 #include "records/HighScoresClass.hpp"
 #include "round/PlaceLayout.hpp"
 #include "topics/BuiltInTopics.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "topics/TopicArea.hpp"
 
 using namespace sagerun;
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ constexpr int kCoinsPerRound = 58;
 class SinglePlayerGame : public testing::Test {
    protected:
     TSingleArea& Single() { return game.Form().Area<TSingleArea>(); }
-    TLocationChooser& Places() { return game.Form().Area<TLocationChooser>(); }
+    TLocationChooserArea& Places() { return game.Form().Area<TLocationChooserArea>(); }
     TRound& Round() { return game.Round(); }
     TCoinsAndItems& Prizes() { return *Single().Prizes; }
 
@@ -41,8 +41,8 @@ class SinglePlayerGame : public testing::Test {
 
     // Menu → Play Now → Single Player.
     void OpenSelection() {
-        ClickLink(game.Form().Area<TMenuScreens>().PlayNowLink);
-        ClickLink(game.Form().Area<TMenuScreens>().SinglePlayerModeLink);
+        ClickLink(game.Form().Area<TMenuArea>().PlayNowLink);
+        ClickLink(game.Form().Area<TSingleArea>().SinglePlayerModeLink);
         ASSERT_EQ(game.Scene(), gsSingleTopicSel);
     }
 
@@ -51,7 +51,7 @@ class SinglePlayerGame : public testing::Test {
         const std::pair<std::string, std::string> rows[] = {{kUp, kLow}};
         const fs::path file =
             writeTopicFile(game.Form().Folders.defTopics / "Wild Words.lsd", entriesFromRows(rows));
-        game.Form().Area<TTopicScreens>().SetChosenTopic(
+        game.Form().Area<TTopicArea>().SetChosenTopic(
             TRoundTopic{TTopicTypes::tpDefault, "Wild Words", file});
     }
 
@@ -167,7 +167,7 @@ TEST_F(SinglePlayerGame, AWholeGameFromTheMenuToTheHallOfFame) {
     ASSERT_TRUE(RunUntil([&] { return Round().RoundsStarted == 6; }));
     LoseRound();
     ASSERT_TRUE(RunUntil([&] { return game.Scene() == gsGameOver; }));
-    auto& over = game.Form().Area<TGameOverScreen>();
+    auto& over = game.Form().Area<TGameOverArea>();
     EXPECT_EQ(Single().GameOverValue, 5 * kCoinsPerRound);
     EXPECT_EQ(over.GameOverScore.Value(), 5 * kCoinsPerRound);
     EXPECT_TRUE(over.Claim().Qualifies);  // 290 beats the last default entry (200)
@@ -200,10 +200,10 @@ TEST_F(SinglePlayerGame, StartWithoutATopicShowsTheNoTopicPanel) {
     OpenSelection();
     ClickLink(Places().LocationUpLink);  // the village
     // "My Topics" holds nothing here: no topic is chosen.
-    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
+    game.Form().Area<TTopicArea>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     ClickLink(Single().StartSingleLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
-    ClickLink(game.Form().Area<TTopicScreens>().NoTopicOKLink);
+    ClickLink(game.Form().Area<TTopicArea>().NoTopicOKLink);
     EXPECT_EQ(game.Scene(), gsSingleTopicSel);
     EXPECT_EQ(Places().Slide.SlidePos(), 2);  // still the village
     EXPECT_EQ(Round().RoundsStarted, 0);
@@ -214,7 +214,7 @@ TEST_F(SinglePlayerGame, GuessNowRightAndWrong) {
     ChooseTopic();
     ClickLink(Single().StartSingleLink);
     ASSERT_TRUE(RunUntil([&] { return Round().RoundState() == TRoundState::rsLive; }));
-    auto& screens = game.Form().Area<TRoundScreens>();
+    auto& screens = game.Form().Area<TRoundArea>();
     TSpecialGameButton& button = Round().GuessNowButton;
     ASSERT_TRUE(button.Enabled());
 

@@ -115,7 +115,7 @@ TEST(WaysBack, APauseNeverOutlivesItsRound) {
     GameHarness game;
     game.StartRound();
     auto& round = game.Round();
-    auto& pause = game.Form().Area<TPauseScreens>();
+    auto& pause = game.Form().Area<TPauseArea>();
     auto click = [&](TGameLink& link) {
         game.Click(link.Left + link.Width / 2, link.Top + link.Height / 2);
     };

@@ -98,7 +98,7 @@ inline std::vector<std::string> StorySources() {
 }  // namespace sagerun::storytest
 
 #include "../support/SpriteSheets.hpp"
-#include "gfx/StageClass.hpp"
+#include "gfx/Stage.hpp"
 
 namespace sagerun::storytest {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RandomSource.hpp"
-#include "modes/common/ChallengerClass.hpp"
+#include "modes/duel/ChallengerClass.hpp"
 
 using namespace sagerun;
 

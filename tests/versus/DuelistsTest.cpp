@@ -11,7 +11,7 @@
 #include "SoundLog.hpp"
 #include "RandomSource.hpp"
 #include "audio/SFXPlayerClass.hpp"
-#include "modes/common/ChallengerClass.hpp"
+#include "modes/duel/ChallengerClass.hpp"
 #include "modes/versus/VersusCharacterClass.hpp"
 
 using namespace sagerun;

@@ -302,7 +302,7 @@ TEST_F(DuelRound, ClosingOnTheWinningSceneKeepsTheMatchesWon) {
     for (int i = 0; i < 4; ++i) Duel(game).VersusBar.AddRightWin();
     for (char c : game.PhraseLetters()) Round().LetterShotLands(c, TActiveTurn::atRight);
     ASSERT_TRUE(StepUntil(game, [&] { return game.Scene() == gsVsCompWinning; }, 200));
-    game.Form().FormClose();
+    game.Form().Shutdown();
     const THighScores written = TablesOnDisk(game);
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Name, "PAT");
     EXPECT_EQ(written.Entry(hfVersusComputer, 8).Score, 3);
@@ -311,7 +311,7 @@ TEST_F(DuelRound, ClosingOnTheWinningSceneKeepsTheMatchesWon) {
     ClickLink(game, Versus(game).VSEndGameLink);
     int entries = 0;
     for (int k = 1; k <= 8; ++k)
-        entries += game.Form().Area<THallOfFameScreen>().HighScores.Entry(hfVersusComputer, k).Name ==
+        entries += game.Form().Area<THallOfFameArea>().HighScores.Entry(hfVersusComputer, k).Name ==
                    "PAT";
     EXPECT_EQ(entries, 1);
 }
@@ -361,7 +361,7 @@ TEST_F(DuelRound, MatchesWonAreWrittenForThePlayerWhoWonThem) {
         ASSERT_TRUE(StepUntil(other, [&] { return other.Scene() == gsVsCompWinning; }, 200));
         other.Form().SelectedPlayerName = "KIM";
         if (changeOfPlayer) {
-            for (const auto& listener : other.Form().Area<TPlayerScreens>().OnPlayerChanged)
+            for (const auto& listener : other.Form().Area<TPlayersArea>().OnPlayerChanged)
                 listener("KIM");
         } else {
             ASSERT_TRUE(StepUntil(other, [&] { return Versus(other).VSEndGameLink.Visible(); }, 100));

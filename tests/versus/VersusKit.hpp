@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameHarness.hpp"
-#include "modes/common/DuelArea.hpp"
+#include "modes/duel/DuelArea.hpp"
 
 namespace sagerun::versustest {
 
@@ -22,9 +22,9 @@ inline void ClickLink(GameHarness& game, const TGameLink& link) {
 // Menu -> Play Now -> Versus.
 inline void EnterSelection(GameHarness& game) {
     ASSERT_TRUE(game.RunUntilScene(gsMenu));
-    ClickLink(game, game.Form().Area<TMenuScreens>().PlayNowLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().PlayNowLink);
     ASSERT_EQ(game.Scene(), gsSecondMenu);
-    ClickLink(game, game.Form().Area<TMenuScreens>().VersusLink);
+    ClickLink(game, game.Form().Area<TVersusArea>().VersusLink);
     ASSERT_EQ(game.Scene(), gsVsCharacterSel);
 }
 
@@ -34,7 +34,7 @@ inline void ChooseTopic(GameHarness& game, const std::string& file = "Countries 
     topic.Type = TTopicTypes::tpDefault;
     topic.Name = fs::path(file).stem().string();
     topic.FileName = game.Form().Folders.defTopics / file;
-    game.Form().Area<TTopicScreens>().SetChosenTopic(topic);
+    game.Form().Area<TTopicArea>().SetChosenTopic(topic);
 }
 
 inline bool StepUntil(GameHarness& game, const std::function<bool()>& done,

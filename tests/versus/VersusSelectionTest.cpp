@@ -56,8 +56,8 @@ TEST(VersusSelection, ChallengersFirstThenTheGunslingersOfTwoPlayers) {
     // Back to the menu and in again: the kind of match is kept.
     game.KeyDown(SDLK_ESCAPE);
     EXPECT_EQ(game.Scene(), gsMenu);
-    ClickLink(game, game.Form().Area<TMenuScreens>().PlayNowLink);
-    ClickLink(game, game.Form().Area<TMenuScreens>().VersusLink);
+    ClickLink(game, game.Form().Area<TMenuArea>().PlayNowLink);
+    ClickLink(game, game.Form().Area<TVersusArea>().VersusLink);
     EXPECT_EQ(game.Form().GameMode, gmVersusHuman);
     EXPECT_TRUE(versus.Characters.Visible);
 }
@@ -66,11 +66,11 @@ TEST(VersusSelection, StartWithoutATopicSaysSoAndComesBack) {
     GameHarness game;
     EnterSelection(game);
     // "My Topics" holds nothing here: no topic is chosen.
-    game.Form().Area<TTopicScreens>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
+    game.Form().Area<TTopicArea>().Browser.Category.SetCategoryIdx(kMyTopicsCategory);
     ClickLink(game, Versus(game).StartVersusLink);
     EXPECT_EQ(game.Scene(), gsNoTopicMessage);
     game.Step(3);
-    ClickLink(game, game.Form().Area<TTopicScreens>().NoTopicOKLink);
+    ClickLink(game, game.Form().Area<TTopicArea>().NoTopicOKLink);
     EXPECT_EQ(game.Scene(), gsVsCharacterSel);
 }
 
@@ -130,7 +130,7 @@ TEST(VersusSelection, TwoPlayersAreNotOfferedTheMine) {
     GameHarness game;
     EnterSelection(game);
     ClickLink(game, Versus(game).VsHumanStillLink);
-    TLocationChooser& places = game.Form().Area<TLocationChooser>();
+    TLocationChooserArea& places = game.Form().Area<TLocationChooserArea>();
     const int mine = int(TBackgroundKind::bgMine) + 1;
     for (int step = 0; step < 14; ++step) {
         ClickLink(game, places.LocationUpLink);

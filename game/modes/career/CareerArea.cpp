@@ -4,10 +4,10 @@
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/ImageList.hpp"
 #include "records/RecordNoteBox.hpp"
-#include "shell/MenuScreensClass.hpp"
-#include "shell/UMain.hpp"
+#include "shell/MenuArea.hpp"
+#include "shell/Game.hpp"
 #include "story/NarrationArea.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
@@ -21,14 +21,14 @@ std::string VictoryPicture(int page) {
     return "Victory" + std::to_string(page) + ".dat";
 }
 
-void SizeScore(const TFormMain& form, TScore& score) {
-    if (const ImageItem* item = form.DXImageList1.TryFindImage(score.ImageName)) {
+void SizeScore(const TGame& form, TScore& score) {
+    if (const ImageItem* item = form.Images.TryFindImage(score.ImageName)) {
         score.NumberWidth = ImageWidth(*item);
         score.NumberHeight = ImageHeight(*item);
     }
 }
 
-void PlaceScore(const TFormMain& form, TScore& score, const char* image, int left, int top,
+void PlaceScore(const TGame& form, TScore& score, const char* image, int left, int top,
                 int increment) {
     score.SetStage(form.Stage);
     score.ImageName = image;
@@ -41,7 +41,7 @@ void PlaceScore(const TFormMain& form, TScore& score, const char* image, int lef
 
 }  // namespace
 
-TCareerArea::TCareerArea(TFormMain& form)
+TCareerArea::TCareerArea(TGame& form)
     : Results(form.Stage),
       form_(form),
       storyDelay_([this] { StoryLinkDelayer.Tick(); }),
@@ -141,9 +141,8 @@ TCareerArea::TCareerArea(TFormMain& form)
     Results.OnFinished = [this] { StageResultsEnd(); };
 
     // ---- the links
-    TGameLink& careerLink = form.Area<TMenuScreens>().RowdysCareerLink;
-    careerLink.OnClick = [this](TGameLink&) { StartCareer(); };
-    careerLink.Enabled = true;
+    form.PlaceLink(RowdysCareerLink, img::RowdysCareerLink, 337, 88);
+    RowdysCareerLink.OnClick = [this](TGameLink&) { StartCareer(); };
     ClickHereLink.OnClick = [this](TGameLink&) {
         if (form_.GameScene.Value() == gsCareerVictory)
             VictoryClicked();
@@ -223,19 +222,19 @@ void TCareerArea::DrawMap() {
     MapTopicCaption.Draw();
     if (MapTopicCaption.Visible)
         form_.DrawImage(img::PanelTopicTitle, MapTopicCaption.Left - 50, MapTopicCaption.Top);
-    if (const ImageItem* digits = form_.DXImageList1.TryFindImage(MapMoney.ImageName))
-        DrawFrame(form_.DXDraw1->Surface(), *digits, MapMoney.Left - 14, MapMoney.Top + 2, 10);
+    if (const ImageItem* digits = form_.Images.TryFindImage(MapMoney.ImageName))
+        DrawFrame(form_.Surface->Surface(), *digits, MapMoney.Left - 14, MapMoney.Top + 2, 10);
     MapMoney.Draw();
 }
 
 void TCareerArea::DrawVictory() {
     VictoryDelayer.Tick();
     if (Params.VictoryPage() < 5) return;
-    SDL_Surface* surface = form_.DXDraw1->Surface();
-    if (const ImageItem* digits = form_.DXImageList1.TryFindImage(VictoryScore.ImageName))
+    SDL_Surface* surface = form_.Surface->Surface();
+    if (const ImageItem* digits = form_.Images.TryFindImage(VictoryScore.ImageName))
         DrawFrame(surface, *digits, VictoryScore.Left - 22, VictoryScore.Top - 1, 10);
     VictoryScore.Draw();
-    if (const ImageItem* rank = form_.DXImageList1.TryFindImage(img::RankAlphabets))
+    if (const ImageItem* rank = form_.Images.TryFindImage(img::RankAlphabets))
         DrawFrame(surface, *rank, 310, 289, TCareerLevelData::MoneyRank(Params.MoneyCollected) - 1);
     if (victoryQualifies_) form_.DrawImage(img::NewHallOfFameText, 248, 387);
 }
@@ -249,8 +248,8 @@ void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
             break;
         case TRoundLayer::rlRewards:
             if (!RewardsScore.Visible) break;
-            if (const ImageItem* digits = form_.DXImageList1.TryFindImage(RewardsScore.ImageName))
-                DrawFrame(form_.DXDraw1->Surface(), *digits, RewardsScore.Left - 20,
+            if (const ImageItem* digits = form_.Images.TryFindImage(RewardsScore.ImageName))
+                DrawFrame(form_.Surface->Surface(), *digits, RewardsScore.Left - 20,
                           RewardsScore.Top, 10);
             form_.DrawImage(img::Rewards, RewardsScore.Left - 159, RewardsScore.Top + 7);
             RewardsScore.Draw();
@@ -266,7 +265,8 @@ void TCareerArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
 // ---- the screens ------------------------------------------------------------
 
 void TCareerArea::DescribeScreens(TScreenTable& screens) {
-    auto& topics = form_.Area<TTopicScreens>();
+    screens.AddObject(gsMenu, &RowdysCareerLink);
+    auto& topics = form_.Area<TTopicArea>();
     auto mapPicture = [] { return std::string(pic::Map); };
 
     TScreen& story = screens.Describe(gsStory);
@@ -296,7 +296,7 @@ void TCareerArea::DescribeScreens(TScreenTable& screens) {
     mapTopic.Panel = [] { return std::string(pic::MapTopicSelBG); };
     mapTopic.PanelAt = SDL_Point{182, 49};
     mapTopic.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Map); };
-    mapTopic.Objects = TTopicScreens::Joined({topics.BrowserControls(),
+    mapTopic.Objects = TTopicArea::Joined({topics.BrowserControls(),
                                               topics.RandomListLinks(),
                                               {&MapTopicOKLink, &MapTopicCancelLink},
                                               topics.MakeTopicObjects()});

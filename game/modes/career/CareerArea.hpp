@@ -16,27 +16,27 @@
 #include "gfx/DelayerClass.hpp"
 #include "gfx/GraphicalTextClass.hpp"
 #include "modes/career/CareerLevelDataClass.hpp"
-#include "modes/career/CareerNarrationClass.hpp"
+#include "modes/career/CareerNarration.hpp"
 #include "modes/career/CareerParamsClass.hpp"
 #include "modes/career/CareerRules.hpp"
 #include "modes/career/MapProgressClass.hpp"
 #include "modes/career/WestDateClass.hpp"
-#include "modes/common/CoinsAndItemsClass.hpp"
-#include "modes/common/StageResultsClass.hpp"
+#include "modes/prizes/CoinsAndItems.hpp"
+#include "modes/career/StageResultsClass.hpp"
 #include "records/GameSaveClass.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "round/ScoreClass.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "shell/GameArea.hpp"
 #include "widgets/GameLinkClass.hpp"
 #include "widgets/PainterClass.hpp"
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 
 class TCareerArea : public TGameArea, public TRoundPainter {
    public:
-    explicit TCareerArea(TFormMain& form);
+    explicit TCareerArea(TGame& form);
     ~TCareerArea() override;
     void DescribeScreens(TScreenTable& screens) override;
     std::string ReadFiles() override;
@@ -96,6 +96,8 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     TCareerDuelRules DuelRules;
     TCareerLastBulletRules LastBulletRules;
 
+    // The way in from the menu.
+    TGameLink RowdysCareerLink;
     // Story pages and the victory pictures.
     TGameLink ClickHereLink;
     TGameLink MapStartLink, MapBackLink, MapChangeTopicLink, MapTopicOKLink, MapTopicCancelLink;
@@ -133,7 +135,7 @@ class TCareerArea : public TGameArea, public TRoundPainter {
     void DrawVictory();
     std::int32_t MoneyWithBag() const;
 
-    TFormMain& form_;
+    TGame& form_;
     TPainter storyDelay_, map_, victory_, conversationFrame_;
     TCareerNarration::Done narrationDone_;
     bool victoryQualifies_ = false;

@@ -8,17 +8,17 @@
 #include "audio/MusicPlayer.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "modes/career/CareerArea.hpp"
-#include "modes/common/DuelArea.hpp"
-#include "modes/common/DuelistFigures.hpp"
-#include "modes/common/GameOverScreenClass.hpp"
+#include "modes/duel/DuelArea.hpp"
+#include "modes/duel/DuelistFigures.hpp"
+#include "records/GameOverArea.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
-#include "records/HallOfFameScreenClass.hpp"
-#include "records/PlayerScreensClass.hpp"
+#include "records/HallOfFameArea.hpp"
+#include "records/PlayersArea.hpp"
 #include "records/RecordNoteBox.hpp"
 #include "scenery/SceneryArea.hpp"
 #include "story/NarrationArea.hpp"
-#include "shell/UMain.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "shell/Game.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
@@ -48,7 +48,7 @@ void TCareerArea::StartCareer() {
     ClickHereLink.SetVisible(true);
     MapTopicCaption.SetText("(NOT SELECTED YET)");
     // The career's topic is looked for from the first category.
-    form_.Area<TTopicScreens>().Browser.ShowCategory(1);
+    form_.Area<TTopicArea>().Browser.ShowCategory(1);
     Save.SavePath = form_.Folders.save;
     Save.UserContinues = false;
     // A save that cannot be read is set aside and told once here; the
@@ -123,7 +123,7 @@ void TCareerArea::EnterMapTopicSelection(bool cancelShown) {
 }
 
 void TCareerArea::MapTopicChosen() {
-    auto& topics = form_.Area<TTopicScreens>();
+    auto& topics = form_.Area<TTopicArea>();
     const std::optional<TRoundTopic> topic = topics.ChosenTopic();
     if (!topic) {
         topics.ShowNoTopicMessage(gsMapTopicSel);
@@ -171,7 +171,7 @@ void TCareerArea::StoreTopicInSave() {
     Save.TopicFileName = CareerTopic->Type == TTopicTypes::tpRandomList
                              ? std::string()
                              : CareerTopic->FileName.filename().string();
-    Save.CategoryIdx = form_.Area<TTopicScreens>().Browser.List.CategoryIdx();
+    Save.CategoryIdx = form_.Area<TTopicArea>().Browser.List.CategoryIdx();
 }
 
 // A new topic reaches an existing save at once; a career not yet saved
@@ -200,7 +200,7 @@ void TCareerArea::SaveCareer() {
     // A failed write is told; the game goes on to the map, the values stay
     // in memory and the next save point writes them again.
     ShowNote(*form_.Host.Messages, Save.WriteSave(form_.PlayerName()));
-    form_.Area<TGameOverScreen>().RecordResult(hfCareer, Params.MoneyCollected);
+    form_.Area<TGameOverArea>().RecordResult(hfCareer, Params.MoneyCollected);
 }
 
 void TCareerArea::LoadCareer() {
@@ -382,8 +382,8 @@ void TCareerArea::LevelWon() {
     TRound& round = *form_.Round;
     NarrationGuard.Start();
     round.DynamiteTimer.StopFuseSound();
-    round.DynamiteTimer.Paused = true;
-    round.PanelMenuLink.Enabled = false;
+    round.HoldFuse();
+    round.LockMenuLink();
     Prizes->PraiseCoins.Praise(false);
     const int left = round.Bullet.BulletsLeft;
     round.Stage.SFXPlayer->PlaySound(left >= 1 && left <= 3 ? snd::ClapMiddle : snd::Applause);
@@ -423,7 +423,7 @@ void TCareerArea::AdvanceLevel() {
 // can no longer be thrown away through the panel menu.
 void TCareerArea::SpecialLevelWon() {
     NarrationGuard.Start();
-    form_.Round->PanelMenuLink.Enabled = false;
+    form_.Round->LockMenuLink();
     RewardsScore.Visible = true;
     RewardsScore.ClearValue();
     RewardsScore.CountTo(LevelData.ChallengeRewards);
@@ -440,10 +440,10 @@ void TCareerArea::FinishSpecialLevel() {
         // The career is won.
         const std::string name = form_.PlayerName();
         if (form_.SelectedPlayerName)
-            ShowNote(*form_.Host.Messages, form_.Area<TPlayerScreens>().NameList.MarkCareerDone());
+            ShowNote(*form_.Host.Messages, form_.Area<TPlayersArea>().NameList.MarkCareerDone());
         ShowNote(*form_.Host.Messages, Save.DeleteSave(name));
         VictoryScore.SetValueNow(MoneyWithBag());
-        victoryQualifies_ = form_.Area<THallOfFameScreen>()
+        victoryQualifies_ = form_.Area<THallOfFameArea>()
                                 .HighScores.Judge(hfCareer, name, Params.MoneyCollected)
                                 .Qualifies;
         Params.SetVictoryPage(1);
@@ -478,9 +478,9 @@ void TCareerArea::NextVictoryPage() {
 
 void TCareerArea::VictoryClicked() {
     const TScoreClaim claim =
-        form_.Area<TGameOverScreen>().RecordResult(hfCareer, Params.MoneyCollected);
+        form_.Area<TGameOverArea>().RecordResult(hfCareer, Params.MoneyCollected);
     if (claim.Qualifies) {
-        auto& hall = form_.Area<THallOfFameScreen>();
+        auto& hall = form_.Area<THallOfFameArea>();
         hall.HallOfFameTable = hfCareer;
         hall.HallOfFameCaller = 18;
         form_.GameScene.SetValue(gsHallOfFame);
@@ -505,7 +505,7 @@ void TCareerArea::CareerLost() {
 // The career is over: no save is left, the money goes to the hall of fame.
 void TCareerArea::EndCareer() {
     ShowNote(*form_.Host.Messages, Save.DeleteSave(form_.PlayerName()));
-    form_.Area<TGameOverScreen>().ShowGameOver(hfCareer, MoneyWithBag(), TGameOverWay::ClickHere);
+    form_.Area<TGameOverArea>().ShowGameOver(hfCareer, MoneyWithBag());
 }
 
 }  // namespace sagerun

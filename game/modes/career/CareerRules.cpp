@@ -4,7 +4,7 @@
 #include "audio/MusicPlayer.hpp"
 #include "audio/SFXPlayerClass.hpp"
 #include "round/PlaceLayout.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 
@@ -25,7 +25,7 @@ void TCareerNormalRules::WinPose(TRound& round) {
 
 // A lost career level is not left through the panel menu.
 void TCareerNormalRules::OutOfBullets(TRound& round) {
-    round.PanelMenuLink.Enabled = false;
+    round.LockMenuLink();
     TBulletRoundRules::OutOfBullets(round);
 }
 
@@ -45,8 +45,7 @@ void TCareerNormalRules::RoundLive(TRound& round) {
     withheld_ = Tutorial && Career && !Career->HintGuessNowButtonPushed &&
                 round.GuessNowButton.Visible;
     if (!withheld_) return;
-    round.Keyboard.Enabled = false;
-    round.EnableItems(false);
+    round.CloseInputs();
     round.Bottles->DropRandomBottles(20);
     round.GuessNowArrow.Visible = true;
     round.GuessNowButton.SetEnabled(true);
@@ -95,14 +94,14 @@ void TCareerLastBulletRules::RoundLive(TRound& round) {
 }
 
 void TCareerLastBulletRules::BarrelHit(TRound& round) {
-    round.PanelMenuLink.Enabled = false;
+    round.LockMenuLink();
     round.ShowRoundComment(TScreenComment::ckYouWin);
     round.Stage.SFXPlayer->PlaySound(snd::Applause);
     round.Host.Music().PlayTrack(mkScoring);
 }
 
 void TCareerLastBulletRules::BombLanded(TRound& round) {
-    round.PanelMenuLink.Enabled = false;
+    round.LockMenuLink();
     TLastBulletRules::BombLanded(round);
 }
 

@@ -10,9 +10,9 @@
 
 #include "AssetNames.hpp"
 #include "modes/career/CareerParamsClass.hpp"
-#include "modes/common/BulletRoundRules.hpp"
-#include "modes/common/DuelRoundRules.hpp"
-#include "modes/lastbullet/LastBulletRules.hpp"
+#include "modes/prizes/BulletRoundRules.hpp"
+#include "modes/duel/DuelRoundRules.hpp"
+#include "modes/showdown/LastBulletRules.hpp"
 
 namespace sagerun {
 

@@ -5,9 +5,9 @@
 
 #include "modes/career/CareerArea.hpp"
 #include "modes/lastbullet/LastBulletArea.hpp"
-#include "records/PlayerScreensClass.hpp"
+#include "records/PlayersArea.hpp"
 #include "records/RecordNoteBox.hpp"
-#include "shell/UMain.hpp"
+#include "shell/Game.hpp"
 #include "story/NarrationArea.hpp"
 
 namespace sagerun {
@@ -30,7 +30,7 @@ void TCareerArea::PlugNarration() {
                                     TCareerNarration::Done done) {
         narrationDone_ = std::move(done);
         if (request.Conversation) {
-            form_.Round->PanelMenuLink.Enabled = false;
+            form_.Round->LockMenuLink();
             story.StartConversation(request.Narrator, request.Page, request.AnswerPage);
             return;
         }
@@ -45,7 +45,7 @@ void TCareerArea::PlugNarration() {
     };
     story.OnConversationFinished = [this] {
         if (!InPlay()) return;
-        form_.Round->PanelMenuLink.Enabled = true;
+        form_.Round->UnlockMenuLink();
         NarrationOver();
     };
     // A click or a key of the player sends the level's narrator away.
@@ -57,7 +57,7 @@ void TCareerArea::PlugNarration() {
 // The narrator comes in: the fuse waits, and a beginning page that hands
 // something over puts it into a free slot.
 void TCareerArea::LevelNarrationShows(int page) {
-    form_.Round->DynamiteTimer.Paused = true;
+    form_.Round->HoldFuse();
     const TItemIconKind item = TNarrationArea::ItemOfPage(page);
     if (item == TItemIconKind::ikNone) return;
     auto& icons = Prizes->Icons;
@@ -83,7 +83,7 @@ void TCareerArea::NarrationOver() {
 void TCareerArea::LeaveConversation() {
     narrationDone_ = nullptr;
     form_.Area<TNarrationArea>().ResetAll();
-    form_.Round->PanelMenuLink.Enabled = true;
+    form_.Round->UnlockMenuLink();
     ShowMapLinks(true);
     form_.GameScene.SetValue(gsMap);
 }
@@ -114,7 +114,7 @@ std::string TCareerArea::ReadPlayersSave(const std::string& player) {
 }
 
 void TCareerArea::ListenForPlayers() {
-    form_.Area<TPlayerScreens>().OnPlayerChanged.push_back([this](const std::string& name) {
+    form_.Area<TPlayersArea>().OnPlayerChanged.push_back([this](const std::string& name) {
         const std::string told = ReadPlayersSave(name);
         if (!told.empty()) form_.Host.Messages->ShowError(told);
     });

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

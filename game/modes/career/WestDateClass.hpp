@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

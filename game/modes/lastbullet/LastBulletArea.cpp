@@ -1,13 +1,13 @@
 #include "modes/lastbullet/LastBulletArea.hpp"
 
 #include "AssetNames.hpp"
-#include "shell/MenuScreensClass.hpp"
-#include "shell/UMain.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "shell/MenuArea.hpp"
+#include "shell/Game.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
-TLastBulletArea::TLastBulletArea(TFormMain& form)
+TLastBulletArea::TLastBulletArea(TGame& form)
     : Rules(LastBulletRestartLink, LastBulletToMenuLink),
       Showdown(*form.Round, *form.Host.Random),
       form_(form) {
@@ -17,7 +17,8 @@ TLastBulletArea::TLastBulletArea(TFormMain& form)
     form.PlaceLink(LastBulletRestartLink, img::LastBulletRestartLink, 263, 269, false, true);
     form.PlaceLink(LastBulletToMenuLink, img::LastBulletToMenuLink, 386, 269, false, true);
 
-    form.Area<TMenuScreens>().LastBulletLink.OnClick = [&form](TGameLink&) {
+    form.PlaceLink(LastBulletLink, img::LastBulletLink, 308, 314);
+    LastBulletLink.OnClick = [&form](TGameLink&) {
         form.GameMode = gmLastBullet;
         form.GameScene.SetValue(gsLastBulletTopicSel);
     };
@@ -42,7 +43,7 @@ void TLastBulletArea::HideEndLinks() {
 }
 
 void TLastBulletArea::BeginLastBulletGame() {
-    auto& topics = form_.Area<TTopicScreens>();
+    auto& topics = form_.Area<TTopicArea>();
     const std::optional<TRoundTopic> topic = topics.ChosenTopic();
     if (!topic) {
         topics.ShowNoTopicMessage(gsLastBulletTopicSel);
@@ -72,13 +73,14 @@ void TLastBulletArea::PrepareLastBulletMode() {
 }
 
 void TLastBulletArea::DescribeScreens(TScreenTable& screens) {
-    auto& topics = form_.Area<TTopicScreens>();
+    screens.AddObject(gsSecondMenu, &LastBulletLink);
+    auto& topics = form_.Area<TTopicArea>();
     TScreen& select = screens.Describe(gsLastBulletTopicSel);
     select.Background = [] { return std::string(pic::LBTopicSel); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
-    select.Objects = TTopicScreens::Joined({{&StartLastBulletLink, &LastBulletBackLink},
+    select.Objects = TTopicArea::Joined({{&StartLastBulletLink, &LastBulletBackLink},
                                             topics.BrowserControls(),
                                             topics.RandomListLinks(),
                                             topics.MakeTopicObjects()});

@@ -4,14 +4,14 @@
 // of the won game, and the hint before the first bandit round of a career
 // level.
 
-#include "modes/common/BarrelShowdownClass.hpp"
+#include "modes/showdown/BarrelShowdown.hpp"
 #include "modes/lastbullet/LastBulletModeRules.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "shell/GameArea.hpp"
 #include "widgets/GameLinkClass.hpp"
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 
 class TLastBulletArea : public TGameArea {
    public:
@@ -19,7 +19,7 @@ class TLastBulletArea : public TGameArea {
     static constexpr int kLevels = 3;      // levels of a game
     static constexpr int kFuseTime = 210000;  // ms for a level
 
-    explicit TLastBulletArea(TFormMain& form);
+    explicit TLastBulletArea(TGame& form);
     void DescribeScreens(TScreenTable& screens) override;
 
     // The Start link: the chosen topic's game, or the no-topic message.
@@ -27,6 +27,7 @@ class TLastBulletArea : public TGameArea {
     // Every object of the round in its state for a new Last Bullet game.
     void PrepareLastBulletMode();
 
+    TGameLink LastBulletLink;  // the way in from the second menu
     TGameLink StartLastBulletLink, LastBulletBackLink, LastBulletHintOKLink;
     // On the round's scene after a lost game, and on the won game's picture.
     TGameLink LastBulletRestartLink, LastBulletToMenuLink;
@@ -38,7 +39,7 @@ class TLastBulletArea : public TGameArea {
    private:
     void HideEndLinks();
 
-    TFormMain& form_;
+    TGame& form_;
 };
 
 }  // namespace sagerun

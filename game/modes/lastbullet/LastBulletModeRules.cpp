@@ -1,6 +1,6 @@
 #include "modes/lastbullet/LastBulletModeRules.hpp"
 
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "widgets/GameLinkClass.hpp"
 
 namespace sagerun {

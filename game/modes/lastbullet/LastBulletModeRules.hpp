@@ -6,7 +6,7 @@
 
 #include "audio/MusicPlayer.hpp"
 #include "gfx/DelayerClass.hpp"
-#include "modes/lastbullet/LastBulletRules.hpp"
+#include "modes/showdown/LastBulletRules.hpp"
 
 namespace sagerun {
 

@@ -14,7 +14,7 @@
 #include "AssetNames.hpp"
 #include "RandomSource.hpp"
 #include "gfx/MovePath.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -7,21 +7,21 @@
 #include "audio/SFXPlayerClass.hpp"
 #include "gfx/BackSurface.hpp"
 #include "gfx/ImageList.hpp"
-#include "modes/common/GameOverScreenClass.hpp"
+#include "records/GameOverArea.hpp"
 #include "records/GameSaveClass.hpp"
 #include "records/PlayerName.hpp"
 #include "round/PlaceLayout.hpp"
-#include "scenery/LocationChooserClass.hpp"
-#include "shell/MenuScreensClass.hpp"
-#include "shell/UMain.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "scenery/LocationChooserArea.hpp"
+#include "shell/MenuArea.hpp"
+#include "shell/Game.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
 namespace {
 
-void SizeOf(const TFormMain& form, const std::string& name, int& w, int& h) {
-    if (const ImageItem* item = form.DXImageList1.TryFindImage(name)) {
+void SizeOf(const TGame& form, const std::string& name, int& w, int& h) {
+    if (const ImageItem* item = form.Images.TryFindImage(name)) {
         w = ImageWidth(*item);
         h = ImageHeight(*item);
     }
@@ -29,7 +29,7 @@ void SizeOf(const TFormMain& form, const std::string& name, int& w, int& h) {
 
 }  // namespace
 
-TSingleArea::TSingleArea(TFormMain& form) : CoinsFlow(*form.Host.Random), form_(form) {
+TSingleArea::TSingleArea(TGame& form) : CoinsFlow(*form.Host.Random), form_(form) {
     TRound& round = *form.Round;
     Prizes = std::make_unique<TCoinsAndItems>(round, *form.Host.Random, form.Folders.data);
     Rules.Prizes = Prizes.get();
@@ -80,15 +80,13 @@ TSingleArea::TSingleArea(TFormMain& form) : CoinsFlow(*form.Host.Random), form_(
 
     form.PlaceLink(StartSingleLink, img::StartVersusLink, 474, 414);
     form.PlaceLink(SingleBackLink, img::CharacterSelBackLink, 20, 449);
-    form.Area<TMenuScreens>().SinglePlayerModeLink.OnClick = [this](TGameLink&) {
+    form.PlaceLink(SinglePlayerModeLink, img::SinglePlayerModeLink, 311, 108);
+    SinglePlayerModeLink.OnClick = [this](TGameLink&) {
         StartSinglePlayer();
     };
     StartSingleLink.OnClick = [this](TGameLink&) { BeginSingleGame(); };
     SingleBackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
 
-    auto& over = form.Area<TGameOverScreen>();
-    over.GameOverRestartLink.OnClick = [this](TGameLink&) { LeaveGameOver(gsSingleTopicSel); };
-    over.GameOverToMenuLink.OnClick = [this](TGameLink&) { LeaveGameOver(gsMenu); };
 }
 
 TSingleArea::~TSingleArea() = default;
@@ -105,21 +103,21 @@ bool TSingleArea::InPlay() const {
 
 void TSingleArea::StartSinglePlayer() {
     form_.GameMode = gmSinglePlayer;
-    form_.Area<TLocationChooser>().PrepareForUse(true);
+    form_.Area<TLocationChooserArea>().PrepareForUse(true);
     form_.GameScene.SetValue(gsSingleTopicSel);
 }
 
 void TSingleArea::BeginSingleGame() {
-    const std::optional<TRoundTopic> topic = form_.Area<TTopicScreens>().ChosenTopic();
+    const std::optional<TRoundTopic> topic = form_.Area<TTopicArea>().ChosenTopic();
     if (!topic) {
-        form_.Area<TTopicScreens>().ShowNoTopicMessage(form_.GameScene.Value());
+        form_.Area<TTopicArea>().ShowNoTopicMessage(form_.GameScene.Value());
         return;
     }
     TRound& round = *form_.Round;
     // A topic that cannot be read is told, and the selection stays.
     if (topic->Type != TTopicTypes::tpRandomList) round.WordList->LoadTopic(topic->FileName);
     form_.GameMode = gmSinglePlayer;
-    auto& places = form_.Area<TLocationChooser>();
+    auto& places = form_.Area<TLocationChooserArea>();
     if (places.Slide.CurrentLocked()) places.Slide.ResetToRandom();
     TLevelPlan plan = LevelPlan(1);
     plan.Topic = *topic;
@@ -148,10 +146,6 @@ TLevelPlan TSingleArea::LevelPlan(int level) {
 
 void TSingleArea::PrepareSingleMode() {
     Rules.LevelBlackout = false;
-    auto& over = form_.Area<TGameOverScreen>();
-    over.ClickHereLink.SetVisible(false);
-    over.GameOverToMenuLink.SetVisible(true);
-    over.GameOverRestartLink.SetVisible(true);
     LevelDisplay.Visible = true;
     LevelDisplay.ResetLevelNumber();
     SingleMoney.Visible = true;
@@ -221,7 +215,7 @@ void TSingleArea::NextLevelStarts() {
 void TSingleArea::CurtainLifts() {
     TRound& round = *form_.Round;
     Rules.LevelBlackout = false;
-    auto& places = form_.Area<TLocationChooser>();
+    auto& places = form_.Area<TLocationChooserArea>();
     if (places.RandomPlaceChosen()) {
         TBackgroundKind next = round.Place();
         for (int reads = 0; reads < 60 && next == round.Place(); ++reads)
@@ -237,26 +231,21 @@ void TSingleArea::CurtainLifts() {
 // The first lost level ends the game: the total and the bag's money.
 void TSingleArea::GameLost() {
     GameOverValue = AddMoney(SingleMoney.Target(), Prizes->CoinScale.Money());
-    auto& over = form_.Area<TGameOverScreen>();
-    over.GameOverToMenuLink.ClearHover();
-    over.GameOverRestartLink.ClearHover();
-    // Recorded at once: closing the game on the game-over screen loses nothing.
-    over.ShowGameOver(hfSinglePlayer, GameOverValue, TGameOverWay::MenuOrRestart);
-}
-
-// The restart keeps topic and place.
-void TSingleArea::LeaveGameOver(TGameSceneValues to) {
-    form_.GameScene.SetValue(to);
+    // Recorded at once: closing the game on the game-over screen loses
+    // nothing. Another game keeps topic and place.
+    form_.Area<TGameOverArea>().ShowGameOver(hfSinglePlayer, GameOverValue, [this] {
+        form_.GameScene.SetValue(gsSingleTopicSel);
+    });
 }
 
 // ---- the single player's pieces of the round ----------------------------------
 
 void TSingleArea::DrawMoney() {
     if (!SingleMoney.Visible) return;
-    const ImageItem* digits = form_.DXImageList1.TryFindImage(SingleMoney.ImageName);
+    const ImageItem* digits = form_.Images.TryFindImage(SingleMoney.ImageName);
     form_.DrawImage(img::SingleMoneyText, SingleMoney.Left - 70, SingleMoney.Top);
     if (digits)
-        DrawFrame(form_.DXDraw1->Surface(), *digits, SingleMoney.Left - 10, SingleMoney.Top, 10);
+        DrawFrame(form_.Surface->Surface(), *digits, SingleMoney.Left - 10, SingleMoney.Top, 10);
     SingleMoney.Draw();
 }
 
@@ -284,14 +273,15 @@ void TSingleArea::DrawLayer(TRound&, TRoundLayer layer, int, int) {
 // ---- the screens ------------------------------------------------------------
 
 void TSingleArea::DescribeScreens(TScreenTable& screens) {
-    auto& places = form_.Area<TLocationChooser>();
-    auto& topics = form_.Area<TTopicScreens>();
+    auto& places = form_.Area<TLocationChooserArea>();
+    auto& topics = form_.Area<TTopicArea>();
+    screens.AddObject(gsSecondMenu, &SinglePlayerModeLink);
     TScreen& select = screens.Describe(gsSingleTopicSel);
     select.Background = [] { return std::string(pic::SingleTopicSel); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
-    select.Objects = TTopicScreens::Joined(
+    select.Objects = TTopicArea::Joined(
         {{&places.Slide, &places.LocationDownLink, &places.LocationUpLink, &StartSingleLink, &SingleBackLink},
          topics.BrowserControls(),
          topics.RandomListLinks(),

@@ -11,24 +11,24 @@
 #include <optional>
 
 #include "gfx/DelayerClass.hpp"
-#include "modes/common/CoinsAndItemsClass.hpp"
+#include "modes/prizes/CoinsAndItems.hpp"
 #include "modes/single/CoinsFlowClass.hpp"
 #include "modes/single/SingleModeLevelDataClass.hpp"
 #include "modes/single/SinglePlayerLevelClass.hpp"
 #include "modes/single/SingleRules.hpp"
 #include "records/HighScoresClass.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 #include "round/ScoreClass.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "shell/GameArea.hpp"
 #include "widgets/GameLinkClass.hpp"
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 
 class TSingleArea : public TGameArea, public TRoundPainter {
    public:
-    explicit TSingleArea(TFormMain& form);
+    explicit TSingleArea(TGame& form);
     ~TSingleArea() override;
     void DescribeScreens(TScreenTable& screens) override;
     void InitState() override;
@@ -52,7 +52,8 @@ class TSingleArea : public TGameArea, public TRoundPainter {
     std::unique_ptr<TCoinsAndItems> Prizes;
     // From the level-clear caption to the money's flow.
     TDelayer TransferDelayer;
-    TGameLink StartSingleLink, SingleBackLink;
+    // The way in from the second menu, the selection's start and way back.
+    TGameLink SinglePlayerModeLink, StartSingleLink, SingleBackLink;
 
     // The money flowing from the bag into the total.
     double PerCoinAmount = 2.0;
@@ -73,10 +74,9 @@ class TSingleArea : public TGameArea, public TRoundPainter {
     void NextLevelStarts();
     void CurtainLifts();
     void GameLost();
-    void LeaveGameOver(TGameSceneValues to);
     void DrawMoney();
 
-    TFormMain& form_;
+    TGame& form_;
 };
 
 }  // namespace sagerun

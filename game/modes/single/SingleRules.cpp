@@ -1,7 +1,7 @@
 #include "modes/single/SingleRules.hpp"
 
 #include "round/PlaceLayout.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 

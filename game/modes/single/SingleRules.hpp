@@ -5,7 +5,7 @@
 // flow to the total, the black curtain while the level changes).
 
 #include "AssetNames.hpp"
-#include "modes/common/BulletRoundRules.hpp"
+#include "modes/prizes/BulletRoundRules.hpp"
 
 namespace sagerun {
 

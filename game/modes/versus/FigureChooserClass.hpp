@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AssetNames.hpp"
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

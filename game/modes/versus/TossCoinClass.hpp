@@ -10,7 +10,7 @@
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
 #include "RandomSource.hpp"
-#include "gfx/StageObjectClass.hpp"
+#include "gfx/StageObject.hpp"
 
 namespace sagerun {
 

@@ -9,8 +9,8 @@
 
 #include "AssetNames.hpp"
 #include "GeneralDataClass.hpp"
-#include "gfx/StageObjectClass.hpp"
-#include "widgets/ScreenObjectClass.hpp"
+#include "gfx/StageObject.hpp"
+#include "widgets/ScreenObject.hpp"
 
 namespace sagerun {
 

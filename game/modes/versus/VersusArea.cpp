@@ -1,12 +1,12 @@
 #include "modes/versus/VersusArea.hpp"
 
 #include "AssetNames.hpp"
-#include "modes/common/DuelArea.hpp"
-#include "records/PlayerScreensClass.hpp"
-#include "scenery/LocationChooserClass.hpp"
-#include "shell/MenuScreensClass.hpp"
-#include "shell/UMain.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "modes/duel/DuelArea.hpp"
+#include "records/PlayersArea.hpp"
+#include "scenery/LocationChooserArea.hpp"
+#include "shell/MenuArea.hpp"
+#include "shell/Game.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
@@ -16,7 +16,7 @@ std::string SelectionPicture(bool computer) {
 }
 }  // namespace
 
-TVersusArea::TVersusArea(TFormMain& form)
+TVersusArea::TVersusArea(TGame& form)
     : TossCoin(*form.Host.Random),
       form_(form),
       hallOfFameSign_([this] {
@@ -90,7 +90,8 @@ TVersusArea::TVersusArea(TFormMain& form)
     ComputerRules.MatchOver = [this](TActiveTurn winner) { MatchOver(true, winner); };
     HumanRules.MatchOver = [this](TActiveTurn winner) { MatchOver(false, winner); };
 
-    form.Area<TMenuScreens>().VersusLink.OnClick = [this](TGameLink&) { EnterSelection(); };
+    form.PlaceLink(VersusLink, img::VersusLink, 350, 216);
+    VersusLink.OnClick = [this](TGameLink&) { EnterSelection(); };
     CharacterSelBackLink.OnClick = [&form](TGameLink&) { form.GameScene.SetValue(gsMenu); };
     VsCompStillLink.OnClick = [this](TGameLink&) { ChooseComputer(true); };
     VsHumanStillLink.OnClick = [this](TGameLink&) { ChooseComputer(false); };
@@ -101,7 +102,7 @@ TVersusArea::TVersusArea(TFormMain& form)
     // A coin in the air lands in no later game.
     round.OnRoundLeft.push_back([this] { TossCoin.Visible = false; });
     // Another player: the count won so far is written for its winner now.
-    form.Area<TPlayerScreens>().OnPlayerChanged.push_back(
+    form.Area<TPlayersArea>().OnPlayerChanged.push_back(
         [this](const std::string&) { RecordComputerTally(); });
 }
 
@@ -112,7 +113,7 @@ TDuelArea& TVersusArea::Duel() {
 // Every challenger and gunslinger can be chosen; the kind of match stays
 // what it was last time.
 void TVersusArea::EnterSelection() {
-    form_.Area<TLocationChooser>().PrepareForUse(!VersusComputerChosen, false);
+    form_.Area<TLocationChooserArea>().PrepareForUse(!VersusComputerChosen, false);
     Challengers.EnableAll();
     Characters.EnableAll();
     ChooseComputer(VersusComputerChosen);
@@ -123,7 +124,7 @@ void TVersusArea::EnterSelection() {
 // arrows and the selection's picture follow them.
 void TVersusArea::ChooseComputer(bool computer) {
     VersusComputerChosen = computer;
-    form_.Area<TLocationChooser>().SetVisible(!computer);
+    form_.Area<TLocationChooserArea>().SetVisible(!computer);
     VsCompStillLink.Activated = computer;
     VsHumanStillLink.Activated = !computer;
     form_.GameMode = computer ? gmVersusComputer : gmVersusHuman;
@@ -138,14 +139,15 @@ void TVersusArea::ChooseComputer(bool computer) {
 }
 
 void TVersusArea::DescribeScreens(TScreenTable& screens) {
-    auto& topics = form_.Area<TTopicScreens>();
-    auto& places = form_.Area<TLocationChooser>();
+    screens.AddObject(gsSecondMenu, &VersusLink);
+    auto& topics = form_.Area<TTopicArea>();
+    auto& places = form_.Area<TLocationChooserArea>();
     TScreen& select = screens.Describe(gsVsCharacterSel);
     select.Background = [this] { return SelectionPicture(VersusComputerChosen); };
     select.Music = [] { return int(mkMenu); };
     select.DrawsBackground = true;
     select.Enter = [&topics] { topics.EnterSelection(TTopicBrowser::TPlacement::Standard); };
-    select.Objects = TTopicScreens::Joined(
+    select.Objects = TTopicArea::Joined(
         {{&CharacterSelBackLink, &places.Slide, &places.LocationDownLink, &places.LocationUpLink},
          topics.BrowserControls(),
          {&Characters, &Challengers, &VsCompStillLink, &VsHumanStillLink, &StartVersusLink},

@@ -21,7 +21,7 @@
 #include "modes/versus/VersusComputerRules.hpp"
 #include "modes/versus/VersusHumanRules.hpp"
 #include "records/HighScoresClass.hpp"
-#include "shell/GameAreaClass.hpp"
+#include "shell/GameArea.hpp"
 #include "shell/GameSceneClass.hpp"
 #include "widgets/GameLinkClass.hpp"
 #include "widgets/PainterClass.hpp"
@@ -29,12 +29,12 @@
 
 namespace sagerun {
 
-class TFormMain;
+class TGame;
 class TDuelArea;
 
 class TVersusArea : public TGameArea {
    public:
-    explicit TVersusArea(TFormMain& form);
+    explicit TVersusArea(TGame& form);
     void DescribeScreens(TScreenTable& screens) override;
     std::string Closing() override;
 
@@ -65,6 +65,7 @@ class TVersusArea : public TGameArea {
 
     TVersusComputerRules ComputerRules;
     TVersusHumanRules HumanRules;
+    TGameLink VersusLink;  // the way in from the second menu
     TGameLink StartVersusLink, CharacterSelBackLink;
     TStillGameLink VsCompStillLink, VsHumanStillLink;
     TGameLink VSPlayAgainLink, VSEndGameLink;
@@ -85,7 +86,7 @@ class TVersusArea : public TGameArea {
     THighScores& HallOfFame();
     void RecordComputerTally();
 
-    TFormMain& form_;
+    TGame& form_;
     std::string winningPicture_;
     // A match against the computer has ended since the tally was written.
     bool tallyPending_ = false;

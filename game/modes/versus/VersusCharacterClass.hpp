@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GeneralDataClass.hpp"
-#include "modes/common/DuelistClass.hpp"
+#include "modes/duel/DuelistClass.hpp"
 
 namespace sagerun {
 

@@ -2,8 +2,8 @@
 
 #include "AssetNames.hpp"
 #include "audio/SFXPlayerClass.hpp"
-#include "modes/common/BulletRoundRules.hpp"
-#include "round/RoundClass.hpp"
+#include "modes/prizes/BulletRoundRules.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 

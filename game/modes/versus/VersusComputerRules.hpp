@@ -3,7 +3,7 @@
 // further right, only the side whose turn it is may pick, and a typed or
 // clicked letter out of turn is refused with a sound.
 
-#include "modes/common/DuelRoundRules.hpp"
+#include "modes/duel/DuelRoundRules.hpp"
 
 namespace sagerun {
 

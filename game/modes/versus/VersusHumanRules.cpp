@@ -3,14 +3,14 @@
 #include "AssetNames.hpp"
 #include "audio/MusicPlayer.hpp"
 #include "audio/SFXPlayerClass.hpp"
-#include "modes/common/TurnInfoClass.hpp"
-#include "modes/common/VersusBarClass.hpp"
+#include "modes/duel/TurnInfoClass.hpp"
+#include "modes/duel/VersusBarClass.hpp"
 #include "modes/versus/ActiveControlClass.hpp"
 #include "modes/versus/TossCoinClass.hpp"
 #include "modes/versus/VersusCharacterClass.hpp"
 #include "modes/versus/VersusComputerRules.hpp"
 #include "round/PlaceLayout.hpp"
-#include "round/RoundClass.hpp"
+#include "round/Round.hpp"
 
 namespace sagerun {
 
@@ -61,7 +61,7 @@ void TVersusHumanRules::EndCelebrations() {
 }
 
 void TVersusHumanRules::RoundLive(TRound& round) {
-    round.Keyboard.Enabled = true;
+    round.OpenInputs(false);
     EndCelebrations();
     StartMeter();
 }

@@ -5,7 +5,7 @@
 // gunslinger fires an empty shot); a round goes to the side that fired the
 // letter that completed it; five rounds take the match.
 
-#include "modes/common/TwoSidedRules.hpp"
+#include "modes/duel/TwoSidedRules.hpp"
 
 namespace sagerun {
 

@@ -5,14 +5,14 @@
 
 #include "GamePaths.hpp"
 #include "AssetNames.hpp"
-#include "modes/common/DuelArea.hpp"
-#include "modes/common/GameOverScreenClass.hpp"
+#include "modes/duel/DuelArea.hpp"
+#include "records/GameOverArea.hpp"
 #include "modes/versus/VersusArea.hpp"
-#include "records/HallOfFameScreenClass.hpp"
+#include "records/HallOfFameArea.hpp"
 #include "round/PlaceLayout.hpp"
-#include "scenery/LocationChooserClass.hpp"
-#include "shell/UMain.hpp"
-#include "topics/TopicScreensClass.hpp"
+#include "scenery/LocationChooserArea.hpp"
+#include "shell/Game.hpp"
+#include "topics/TopicArea.hpp"
 
 namespace sagerun {
 
@@ -52,7 +52,7 @@ const char* CharacterName(TVersusCharTypes type) {
 // ---- the start --------------------------------------------------------------
 
 void TVersusArea::StartVersus() {
-    auto& topics = form_.Area<TTopicScreens>();
+    auto& topics = form_.Area<TTopicArea>();
     const std::optional<TRoundTopic> topic = topics.ChosenTopic();
     if (!topic) {
         topics.ShowNoTopicMessage(gsVsCharacterSel);
@@ -155,7 +155,7 @@ void TVersusArea::StartMatch(const TLevelPlan& plan, bool toss) {
 }
 
 TBackgroundKind TVersusArea::HumanMatchPlace() {
-    return form_.Area<TLocationChooser>().ChosenPlace(*form_.Host.Random);
+    return form_.Area<TLocationChooserArea>().ChosenPlace(*form_.Host.Random);
 }
 
 void TVersusArea::PlayPlaceMusic() {
@@ -210,7 +210,7 @@ void TVersusArea::RecordComputerTally() {
     if (!tallyPending_) return;
     tallyPending_ = false;
     if (tallyPlayer_)
-        form_.Area<TGameOverScreen>().RecordResult(hfVersusComputer, ComputerTally.RowdyWinsCount,
+        form_.Area<TGameOverArea>().RecordResult(hfVersusComputer, ComputerTally.RowdyWinsCount,
                                                    *tallyPlayer_);
 }
 
@@ -231,7 +231,7 @@ void TVersusArea::EndGame() {
 
 // The game's hall of fame, the one every screen shows.
 THighScores& TVersusArea::HallOfFame() {
-    return form_.Area<THallOfFameScreen>().HighScores;
+    return form_.Area<THallOfFameArea>().HighScores;
 }
 
 }  // namespace sagerun
