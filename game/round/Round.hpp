@@ -118,8 +118,8 @@ class TRound {
     // stay as they are.
     void SetLevel(const TLevelPlan& plan);
     // The round is left for good (a quit, a game over, a new game, another
-    // player): no round is in play, nothing can be picked, an item in hand
-    // goes back and the pointer shows, the dynamite and the letters on their
+    // player): no round is in play, nothing can be picked and every key is
+    // free again, an item in hand goes back and the pointer shows, the dynamite and the letters on their
     // way are gone, the shelf is empty, the fuse stands still; then the
     // OnRoundLeft listeners stop whatever their mode keeps running for it.
     // Safe to call at any time, any number of times.

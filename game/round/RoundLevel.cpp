@@ -18,6 +18,7 @@ void TRound::LeaveRound() {
     AimingShadow.Reset();
     Rowdy->DropPendingLetters();
     Keyboard.Enabled = false;
+    Keyboard.ResetKeys();
     EnableItems(false);
     GuessNowButton.SetEnabled(false);
     GuessNowArrow.Visible = false;
@@ -47,7 +48,6 @@ void TRound::ClearStage() {
     BackgroundQuake->Stop();
     LaunchingBullet.ClearBullets();
     Background.SetMineDark(false);
-    Keyboard.ResetKeys();
     Rowdy->Reset();
     PassiveSFX->Enabled = true;
     PerfectCount = 0;
